@@ -1,0 +1,25 @@
+# Helpers shared by the folders' CMakeLists.txt.
+
+# The program folder as Windows sees it under Wine (drive Z: is the Unix root).
+set(KORVANE_PROGRAM_DIR_WIN "Z:${KORVANE_PROGRAM_DIR}")
+
+# korvane_test(NAME SOURCES ... LIBS ...): one test program, one CTest entry.
+function(korvane_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    KORVANE_PROGRAM_DIR="${KORVANE_PROGRAM_DIR_WIN}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+endfunction()
+
+# korvane_bench(NAME SOURCES ... LIBS ...): a benchmark program run by `make bench`.
+function(korvane_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    KORVANE_PROGRAM_DIR="${KORVANE_PROGRAM_DIR_WIN}")
+  set_property(GLOBAL APPEND PROPERTY KORVANE_BENCHES ${name})
+endfunction()

@@ -1,0 +1,15 @@
+// zelram: the console purge tool. Takes no arguments; any given are ignored.
+#include <windows.h>
+
+#include "console_screen.h"
+#include "machine.h"
+#include "report.h"
+
+int main() {
+    zelram::ConsoleScreen screen(GetStdHandle(STD_OUTPUT_HANDLE));
+    zelram::ConsoleSession session(screen);
+    zelram::SystemMemory memory;
+    zelram::VirtualBlockAllocator blocks;
+    zelram::RunZelram(screen, memory, blocks, [](unsigned ms) { Sleep(ms); });
+    return 0;
+}

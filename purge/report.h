@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+
+#include "machine.h"
+#include "screen.h"
+
+namespace zelram {
+
+// The whole report of one run: figures before, the purge, the free memory
+// after, the closing line, and the pause before the program ends.
+void RunZelram(Screen& screen, MemorySource& memory, BlockAllocator& blocks,
+               const std::function<void(unsigned milliseconds)>& pause);
+
+constexpr unsigned kClosingPauseMs = 2500;
+
+}  // namespace zelram

@@ -1,0 +1,89 @@
+#pragma once
+// A real console screen buffer to draw on and read back cell by cell.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace zelram::testing {
+
+// Gives the process a console when it was started without one (as from a
+// pipe). Wine attaches such a process to a console with no screen buffer,
+// which refuses AllocConsole; detaching from that one first lets it succeed.
+// The console is kept for the life of the process.
+inline void EnsureConsole() {
+    if (GetConsoleWindow() != nullptr) return;
+    if (AllocConsole()) return;
+    FreeConsole();
+    AllocConsole();
+}
+
+class ScreenBuffer {
+public:
+    static constexpr SHORT kWidth = 80;
+    static constexpr SHORT kHeight = 25;
+
+    explicit ScreenBuffer(WORD startAttribute = 0x07, bool inheritable = false) {
+        EnsureConsole();
+        SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, inheritable ? TRUE : FALSE};
+        handle_ = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                            &sa, CONSOLE_TEXTMODE_BUFFER, nullptr);
+        SetConsoleScreenBufferSize(handle_, COORD{kWidth, kHeight});
+        SetConsoleTextAttribute(handle_, startAttribute);
+        // Start from a known screen: dots, so that blanks written by the program show.
+        DWORD n = 0;
+        FillConsoleOutputCharacterA(handle_, '.', kWidth * kHeight, COORD{0, 0}, &n);
+    }
+    ScreenBuffer(const ScreenBuffer&) = delete;
+    ScreenBuffer& operator=(const ScreenBuffer&) = delete;
+    ~ScreenBuffer() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+
+    HANDLE handle() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+    // Text of a 1-based row, full width.
+    std::string Row(int row) const {
+        std::string text(kWidth, '\0');
+        DWORD n = 0;
+        ReadConsoleOutputCharacterA(handle_, text.data(), kWidth, COORD{0, static_cast<SHORT>(row - 1)}, &n);
+        text.resize(n);
+        return text;
+    }
+    std::vector<WORD> Attributes(int row) const {
+        std::vector<WORD> attrs(kWidth);
+        DWORD n = 0;
+        ReadConsoleOutputAttribute(handle_, attrs.data(), kWidth, COORD{0, static_cast<SHORT>(row - 1)}, &n);
+        attrs.resize(n);
+        return attrs;
+    }
+    COORD Cursor() const {
+        CONSOLE_SCREEN_BUFFER_INFO info{};
+        GetConsoleScreenBufferInfo(handle_, &info);
+        return info.dwCursorPosition;
+    }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+// A row as the program draws it: runs of text, each in one attribute.
+struct Run {
+    std::string text;
+    WORD attribute;
+};
+
+inline std::string RowText(const std::vector<Run>& runs) {
+    std::string text;
+    for (const auto& r : runs) text += r.text;
+    return text;
+}
+
+inline std::vector<WORD> RowAttributes(const std::vector<Run>& runs) {
+    std::vector<WORD> attrs;
+    for (const auto& r : runs) attrs.insert(attrs.end(), r.text.size(), r.attribute);
+    return attrs;
+}
+
+}  // namespace zelram::testing
