@@ -23,3 +23,12 @@ function(korvane_bench name)
     KORVANE_PROGRAM_DIR="${KORVANE_PROGRAM_DIR_WIN}")
   set_property(GLOBAL APPEND PROPERTY KORVANE_BENCHES ${name})
 endfunction()
+
+# korvane_screenshot(NAME SOURCES ... LIBS ...): a program that `make screenshots`
+# runs with the output folder (a Windows path) as its one argument; it writes PNG files there.
+function(korvane_screenshot name)
+  cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${S_SOURCES})
+  target_link_libraries(${name} PRIVATE ${S_LIBS} test_support)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/screenshots-bin")
+endfunction()
