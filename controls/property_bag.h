@@ -2,6 +2,7 @@
 // The persisted settings of a control: an ordered list of name and value,
 // written in a fixed order and read back by name with a default.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,9 @@
 #include "picture.h"
 
 namespace controls {
+
+// Tells a control's container which property changed, by the property's name.
+using PropertyChangedHandler = std::function<void(std::string_view name)>;
 
 class PropertyBag {
 public:
