@@ -1,0 +1,64 @@
+#include "cpu_usage_nt.h"
+
+#include <algorithm>
+
+#include "rounding.h"
+
+namespace metrics {
+
+// The platform's own structures and sizes: 64-bit layouts differ from the 32-bit ones.
+bool clsCPUUsageNT::ReadProcessorCount(unsigned& processors) {
+    SYSTEM_BASIC_INFORMATION basic{};
+    if (system_.Query(kSystemBasicInformation, &basic, sizeof basic) != 0) return false;
+    processors = static_cast<unsigned char>(basic.NumberOfProcessors);
+    return true;
+}
+
+bool clsCPUUsageNT::ReadCurrentTime(std::int64_t& now) {
+    SYSTEM_TIMEOFDAY_INFORMATION time{};
+    if (system_.Query(kSystemTimeOfDayInformation, &time, sizeof time) != 0) return false;
+    now = time.CurrentTime.QuadPart;
+    return true;
+}
+
+bool clsCPUUsageNT::ReadIdleTime(std::int64_t& idle) {
+    SYSTEM_PERFORMANCE_INFORMATION performance{};
+    if (system_.Query(kSystemPerformanceInformation, &performance, sizeof performance) != 0) return false;
+    idle = performance.IdleTime.QuadPart;
+    return true;
+}
+
+void clsCPUUsageNT::Initialize() {
+    std::int64_t now = 0, idle = 0;
+    if (!ReadCurrentTime(now)) return;
+    if (!ReadIdleTime(idle)) return;
+    PrevIdleTime = idle;
+    PrevSystemTime = now;
+}
+
+std::int32_t clsCPUUsageNT::LoadFrom(std::int64_t idleDifference, std::int64_t timeDifference, unsigned processors) {
+    // The counters are read as fixed-point numbers with four decimals (n reads
+    // as n / 10,000); both get the same scale, so the share is the plain ratio.
+    const std::int64_t share = RoundHalfEven(static_cast<double>(idleDifference) / static_cast<double>(timeDifference) * 10000.0);
+    const double idlePercent = static_cast<double>(share * 100) / 10000.0;
+    const double n = processors == 0 ? 1.0 : static_cast<double>(processors);  // no division by zero
+    const std::int64_t load = RoundHalfEven((100.0 - idlePercent / n + 0.5) * 10000.0);
+    // -1 must only ever mean a failed query: an idle counter running ahead of the clock reads as 0.
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(FloorTenThousandths(load), 0, 100));
+}
+
+std::int32_t clsCPUUsageNT::Query() {
+    unsigned processors = 0;
+    std::int64_t now = 0, idle = 0;
+    if (!ReadProcessorCount(processors) || !ReadCurrentTime(now) || !ReadIdleTime(idle)) return -1;
+
+    const std::int64_t idleDifference = idle - PrevIdleTime;
+    const std::int64_t timeDifference = now - PrevSystemTime;
+    // Two samples within one clock step measure nothing: keep the last answer.
+    if (timeDifference != 0) previousLoad_ = LoadFrom(idleDifference, timeDifference, processors);
+    PrevIdleTime = idle;
+    PrevSystemTime = now;
+    return previousLoad_;
+}
+
+}  // namespace metrics

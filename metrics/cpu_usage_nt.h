@@ -1,0 +1,34 @@
+#pragma once
+// The NT family's sampler: the load from the system's idle-time counter
+// (summed over all processors), its clock and its processor count.
+#include <cstdint>
+
+#include "cpu_sampler.h"
+#include "system_information.h"
+
+namespace metrics {
+
+class clsCPUUsageNT final : public CpuSampler {
+public:
+    explicit clsCPUUsageNT(SystemInformation& system = NtdllSystemInformation::Instance()) : system_(system) {}
+
+    void Initialize() override;
+    std::int32_t Query() override;
+    void Terminate() override {}
+
+    // The load from one pair of differences (100 ns units) on n processors,
+    // with the two four-decimal storage steps; clamped to 0..100.
+    static std::int32_t LoadFrom(std::int64_t idleDifference, std::int64_t timeDifference, unsigned processors);
+
+private:
+    bool ReadIdleTime(std::int64_t& idle);
+    bool ReadCurrentTime(std::int64_t& now);
+    bool ReadProcessorCount(unsigned& processors);
+
+    SystemInformation& system_;
+    std::int64_t PrevIdleTime = 0;
+    std::int64_t PrevSystemTime = 0;
+    std::int32_t previousLoad_ = 0;  // answered when two samples share one clock value
+};
+
+}  // namespace metrics

@@ -1,0 +1,25 @@
+#pragma once
+// Storing a floating-point result in an integer rounds to the nearest whole
+// number with ties to the even neighbour, everywhere in the program; written
+// out here so that it does not depend on the FPU's rounding mode.
+#include <cmath>
+#include <cstdint>
+
+namespace metrics {
+
+inline std::int64_t RoundHalfEven(double x) {
+    const double lower = std::floor(x);
+    const double diff = x - lower;
+    std::int64_t result = static_cast<std::int64_t>(lower);
+    if (diff > 0.5 || (diff == 0.5 && (result % 2 != 0))) ++result;
+    return result;
+}
+
+// Whole part toward minus infinity of a count of 1/10,000ths.
+inline std::int64_t FloorTenThousandths(std::int64_t fourDecimals) {
+    std::int64_t whole = fourDecimals / 10000;
+    if (fourDecimals % 10000 != 0 && fourDecimals < 0) --whole;
+    return whole;
+}
+
+}  // namespace metrics

@@ -1,0 +1,33 @@
+#pragma once
+// The NT family's system information service, behind a seam so that tests can
+// hand the sampler any counters and any failure.
+#include <windows.h>
+#include <winternl.h>
+
+namespace metrics {
+
+// The information classes the NT sampler reads.
+constexpr ULONG kSystemBasicInformation = 0;
+constexpr ULONG kSystemPerformanceInformation = 2;
+constexpr ULONG kSystemTimeOfDayInformation = 3;
+
+class SystemInformation {
+public:
+    virtual ~SystemInformation() = default;
+    // NtQuerySystemInformation with no return-length pointer: 0 on success.
+    virtual LONG Query(ULONG infoClass, void* buffer, ULONG size) = 0;
+};
+
+// NtQuerySystemInformation looked up in ntdll; where it is missing every query fails.
+class NtdllSystemInformation final : public SystemInformation {
+public:
+    NtdllSystemInformation();
+    LONG Query(ULONG infoClass, void* buffer, ULONG size) override;
+    static NtdllSystemInformation& Instance();
+
+private:
+    using QueryFn = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
+    QueryFn query_ = nullptr;
+};
+
+}  // namespace metrics

@@ -1,0 +1,143 @@
+#include "cpu_usage_nt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace metrics {
+namespace {
+
+// A machine whose counters the test sets; any class can be made to fail.
+class FakeSystem : public SystemInformation {
+public:
+    unsigned processors = 1;
+    std::int64_t idle = 0;
+    std::int64_t now = 0;
+    std::vector<ULONG> failing;
+    std::vector<ULONG> asked;
+
+    LONG Query(ULONG infoClass, void* buffer, ULONG size) override {
+        asked.push_back(infoClass);
+        for (ULONG f : failing)
+            if (f == infoClass) return static_cast<LONG>(0xC0000004L);
+        if (infoClass == kSystemBasicInformation && size == sizeof(SYSTEM_BASIC_INFORMATION)) {
+            static_cast<SYSTEM_BASIC_INFORMATION*>(buffer)->NumberOfProcessors = static_cast<CCHAR>(processors);
+        } else if (infoClass == kSystemTimeOfDayInformation && size == sizeof(SYSTEM_TIMEOFDAY_INFORMATION)) {
+            static_cast<SYSTEM_TIMEOFDAY_INFORMATION*>(buffer)->CurrentTime.QuadPart = now;
+        } else if (infoClass == kSystemPerformanceInformation && size == sizeof(SYSTEM_PERFORMANCE_INFORMATION)) {
+            static_cast<SYSTEM_PERFORMANCE_INFORMATION*>(buffer)->IdleTime.QuadPart = idle;
+        } else {
+            return static_cast<LONG>(0xC0000004L);  // STATUS_INFO_LENGTH_MISMATCH
+        }
+        return 0;
+    }
+};
+
+TEST(CpuLoadArithmeticTest, WorkedValues) {
+    const struct {
+        std::int64_t idle, time;
+        unsigned processors;
+        std::int32_t load;
+    } cases[] = {
+        {87654, 100000, 1, 12},   // share 0.87654 stored as 0.8765: 12.85
+        {150000, 100000, 2, 25},  // share 1.5 on two: 25.5
+        {0, 100000, 1, 100},      // share 0
+        {0, 100000, 4, 100},
+        {100000, 100000, 1, 0},   // share n
+        {400000, 100000, 4, 0},
+        {75000, 100000, 1, 25},   // three quarters idle
+        {150000, 100000, 2, 25},  // two processors idle for three quarters of the interval
+        {5, 100000, 1, 100},      // 0.00005 is stored as 0.0000 (tie to even)
+        {15, 100000, 1, 100},     // 0.00015 is stored as 0.0002: 100.48
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clsCPUUsageNT::LoadFrom(c.idle, c.time, c.processors), c.load)
+            << c.idle << "/" << c.time << " on " << c.processors;
+}
+
+TEST(CpuLoadArithmeticTest, LoadStaysWithinZeroToHundred) {
+    // The idle counter ran ahead of the clock: would be -1 or less unclamped.
+    EXPECT_EQ(clsCPUUsageNT::LoadFrom(120000, 100000, 1), 0);
+    // The clock went backwards.
+    EXPECT_EQ(clsCPUUsageNT::LoadFrom(10, -100000, 1), 100);
+    // A processor count of 0 counts as one.
+    EXPECT_EQ(clsCPUUsageNT::LoadFrom(50000, 100000, 0), 50);
+}
+
+struct NtSamplerTest : ::testing::Test {
+    FakeSystem system;
+    clsCPUUsageNT sampler{system};
+};
+
+TEST_F(NtSamplerTest, MeasuresFromInitializeThenFromEachQuery) {
+    system.now = 1'000'000;
+    system.idle = 500'000;
+    sampler.Initialize();
+    system.now += 100'000;
+    system.idle += 25'000;
+    EXPECT_EQ(sampler.Query(), 75);
+    system.now += 100'000;
+    system.idle += 100'000;
+    EXPECT_EQ(sampler.Query(), 0);
+}
+
+TEST_F(NtSamplerTest, QueriesProcessorsThenTimeThenIdleTime) {
+    sampler.Initialize();
+    EXPECT_EQ(system.asked, (std::vector<ULONG>{3, 2}));
+    system.asked.clear();
+    system.now = 10;
+    sampler.Query();
+    EXPECT_EQ(system.asked, (std::vector<ULONG>{0, 3, 2}));
+}
+
+TEST_F(NtSamplerTest, QueryAfterFailedInitializeMeasuresFromTheOriginsAndGivesHundred) {
+    system.failing = {kSystemTimeOfDayInformation};
+    sampler.Initialize();
+    system.failing.clear();
+    system.now = 133'000'000'000'000'000;  // the clock since 1601
+    system.idle = 36'000'000'000;          // an hour of idle time since boot
+    EXPECT_EQ(sampler.Query(), 100);
+}
+
+TEST_F(NtSamplerTest, FailedQueryGivesMinusOneAndKeepsTheOlderSample) {
+    for (ULONG failing : {kSystemBasicInformation, kSystemTimeOfDayInformation, kSystemPerformanceInformation}) {
+        FakeSystem fresh;
+        clsCPUUsageNT s(fresh);
+        fresh.now = 1'000'000;
+        s.Initialize();
+        fresh.now += 100'000;
+        fresh.idle += 100'000;  // fully idle over the first interval
+        fresh.failing = {failing};
+        EXPECT_EQ(s.Query(), -1) << failing;
+        fresh.failing.clear();
+        fresh.now += 100'000;  // fully busy over the second
+        // Measured over both intervals from the sample of Initialize: half idle.
+        EXPECT_EQ(s.Query(), 50) << failing;
+    }
+}
+
+TEST_F(NtSamplerTest, SameClockValueGivesThePreviousResult) {
+    system.now = 1'000'000;
+    sampler.Initialize();
+    system.now += 100'000;
+    system.idle += 60'000;
+    EXPECT_EQ(sampler.Query(), 40);
+    system.idle += 10;
+    EXPECT_EQ(sampler.Query(), 40);
+}
+
+TEST(NtSamplerRealTest, ReadsTheMachinesCountersTwice) {
+    clsCPUUsageNT sampler;
+    sampler.Initialize();
+    const std::int32_t first = sampler.Query();
+    Sleep(100);
+    const std::int32_t second = sampler.Query();
+    EXPECT_GE(first, 0);
+    EXPECT_LE(first, 100);
+    EXPECT_GE(second, 0);
+    EXPECT_LE(second, 100);
+}
+
+}  // namespace
+}  // namespace metrics
