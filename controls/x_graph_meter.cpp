@@ -1,0 +1,152 @@
+#include "x_graph_meter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "colour.h"
+
+namespace controls {
+
+namespace {
+
+constexpr char kClassName[] = "KorvaneXGraphMeter";
+
+constexpr std::int32_t kDefaultMax = 100;
+constexpr std::int32_t kDefaultBarWidth = 2;
+constexpr std::uint32_t kDefaultBackColor = 0x8000000Fu;  // button face
+constexpr std::uint32_t kDefaultForeColor = 0x80000012u;  // button text
+
+// Flat is persisted as the border style: 0 (none) is flat, 1 (fixed single) is not.
+// A Boolean under the same name is taken as it is.
+bool ReadFlat(const PropertyBag& bag) {
+    const PropertyBag::Value* v = bag.Find("Flat");
+    if (!v) return false;
+    if (auto b = std::get_if<bool>(v)) return *b;
+    return bag.Read<std::int64_t>("Flat", 1) == 0;
+}
+
+}  // namespace
+
+XGraphMeter::XGraphMeter(HWND parent, const RECT& bounds, const PropertyBag& bag, int id) {
+    RegisterClassOnce(kClassName, 0);
+    CreateAttached(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS, bounds.left, bounds.top,
+                   bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+    SetBackColor(static_cast<std::uint32_t>(bag.Read<std::int64_t>("BackColor", kDefaultBackColor)));
+    SetForeColor(static_cast<std::uint32_t>(bag.Read<std::int64_t>("ForeColor", kDefaultForeColor)));
+    SetMax(bag.Read<std::int32_t>("Max", kDefaultMax));
+    SetBarWidth(bag.Read<std::int32_t>("BarWidth", kDefaultBarWidth));
+    SetFlat(ReadFlat(bag));
+    SetInverted(bag.Read<bool>("Inverted", false));
+}
+
+void XGraphMeter::SetMax(std::int32_t value) {
+    max_ = value;
+    Notify("Max");
+    Resize();
+}
+
+void XGraphMeter::SetBarWidth(std::int32_t value) {
+    barWidth_ = value;
+    Notify("BarWidth");
+    Resize();
+}
+
+void XGraphMeter::SetBackColor(std::uint32_t colour) {
+    backColor_ = colour;
+    Notify("BackColor");
+}
+
+void XGraphMeter::SetForeColor(std::uint32_t colour) {
+    foreColor_ = colour;
+    Notify("ForeColor");
+}
+
+void XGraphMeter::SetFlat(bool flat) {
+    flat_ = flat;
+    if (HWND w = hwnd()) {
+        LONG_PTR style = GetWindowLongPtrA(w, GWL_STYLE);
+        style = flat ? (style & ~static_cast<LONG_PTR>(WS_BORDER)) : (style | WS_BORDER);
+        SetWindowLongPtrA(w, GWL_STYLE, style);
+        SetWindowPos(w, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    Notify("Flat");
+    Resize();
+}
+
+void XGraphMeter::SetInverted(bool inverted) {
+    inverted_ = inverted;
+    Notify("Inverted");
+    Resize();
+}
+
+void XGraphMeter::Notify(const char* name) {
+    if (PropertyChanged) PropertyChanged(name);
+}
+
+void XGraphMeter::Resize() {
+    RECT client{};
+    if (hwnd()) GetClientRect(hwnd(), &client);
+    image_.Reset(client.right - client.left, client.bottom - client.top, win32::ResolveColour(backColor_));
+    if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void XGraphMeter::Update(std::int32_t value) {
+    const int w = image_.width(), h = image_.height();
+    // Beyond the image everything is clipped, so the step and the bar's edge are
+    // kept within a pixel of it; this keeps the arithmetic in range for any setting.
+    const int step = static_cast<int>(std::clamp<std::int64_t>(barWidth_, -(w + 1), w + 1));
+    const int left = w - step;
+    image_.ScrollBy(-step);
+    image_.FillCorners(w, h, left, 0, win32::ResolveColour(backColor_));
+    // With Max 0 the height would be a division by zero: the new column stays empty.
+    if (value > 0 && max_ != 0) {
+        const double exact = std::clamp(static_cast<double>(value) / max_ * h - 1.0, -(h + 2.0), h + 2.0);
+        const int bar = static_cast<int>(std::nearbyint(exact));
+        const COLORREF fore = win32::ResolveColour(foreColor_);
+        if (inverted_)
+            image_.FillCorners(w, 0, left, bar, fore);
+        else
+            image_.FillCorners(w, h, left, h - bar, fore);
+    }
+    if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void XGraphMeter::WriteProperties(PropertyBag& bag) const {
+    bag.Write("BackColor", static_cast<std::int64_t>(backColor_));
+    bag.Write("ForeColor", static_cast<std::int64_t>(foreColor_));
+    bag.Write("Max", static_cast<std::int64_t>(max_));
+    bag.Write("BarWidth", static_cast<std::int64_t>(barWidth_));
+    bag.Write("Flat", static_cast<std::int64_t>(flat_ ? 0 : 1));
+    bag.Write("Inverted", inverted_);
+}
+
+LRESULT XGraphMeter::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE:
+            Resize();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the image covers the whole inner area
+        case WM_PAINT:
+            XGraphMeter_Paint();
+            return 0;
+        case WM_PRINTCLIENT:
+            XGraphMeter_PrintClient(reinterpret_cast<HDC>(wParam));
+            return 0;
+        default:
+            return Window::HandleMessage(message, wParam, lParam);
+    }
+}
+
+void XGraphMeter::XGraphMeter_Paint() {
+    win32::PaintDC paint(hwnd());
+    XGraphMeter_PrintClient(paint.get());
+}
+
+void XGraphMeter::XGraphMeter_PrintClient(HDC dc) {
+    if (image_.dc()) BitBlt(dc, 0, 0, image_.width(), image_.height(), image_.dc(), 0, 0, SRCCOPY);
+}
+
+}  // namespace controls
