@@ -1,0 +1,45 @@
+#include "icons.h"
+
+#include <cstring>
+#include <vector>
+
+#include "gdi.h"
+
+namespace icons {
+
+HICON MakeIcon(const Pixels& pixels, int size) {
+    if (size <= 0 || pixels.size() != static_cast<size_t>(size) * size) return nullptr;
+    BITMAPV5HEADER header{};
+    header.bV5Size = sizeof header;
+    header.bV5Width = size;
+    header.bV5Height = -size;  // top row first
+    header.bV5Planes = 1;
+    header.bV5BitCount = 32;
+    header.bV5Compression = BI_BITFIELDS;
+    header.bV5RedMask = 0x00FF0000;
+    header.bV5GreenMask = 0x0000FF00;
+    header.bV5BlueMask = 0x000000FF;
+    header.bV5AlphaMask = 0xFF000000;
+    void* bits = nullptr;
+    win32::WindowDC screen(nullptr);
+    win32::Bitmap colour(CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                                          &bits, nullptr, 0));
+    if (!colour || !bits) return nullptr;
+    std::memcpy(bits, pixels.data(), pixels.size() * sizeof(std::uint32_t));
+    // The mask is ignored where the colour bitmap has alpha, but must exist.
+    const std::vector<BYTE> maskBits(static_cast<size_t>((size + 15) / 16 * 2) * size, 0);
+    win32::Bitmap mask(CreateBitmap(size, size, 1, 1, maskBits.data()));
+    ICONINFO info{};
+    info.fIcon = TRUE;
+    info.hbmColor = colour.get();
+    info.hbmMask = mask.get();
+    return CreateIconIndirect(&info);  // copies both bitmaps
+}
+
+win32::PicturePtr ProgramIcon(int size) { return win32::Picture::FromIcon(MakeIcon(ProgramIconPixels(size), size)); }
+
+win32::PicturePtr FrameRamIcon(int size) {
+    return win32::Picture::FromIcon(MakeIcon(FrameRamIconPixels(size), size));
+}
+
+}  // namespace icons

@@ -1,0 +1,22 @@
+#pragma once
+// Fonts as the forms name them: a face, a size in points and a style.
+#include "gdi.h"
+
+namespace win32 {
+
+struct FontSpec {
+    const char* face = "Arial";
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    friend bool operator==(const FontSpec& a, const FontSpec& b);
+};
+
+// Character height in pixels for a size in points (negative: the em height, as the forms mean it).
+int FontHeight(double points, int dpi);
+
+Font MakeFont(const FontSpec& spec, int dpi);
+
+}  // namespace win32

@@ -1,0 +1,13 @@
+#include "twips.h"
+
+#include "gdi.h"
+
+namespace win32 {
+
+int ScreenDpi() {
+    WindowDC screen(nullptr);
+    const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
+    return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace win32
