@@ -1,0 +1,61 @@
+#include "my_button_font.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace controls {
+
+std::string ButtonFont::ToString() const {
+    char size_text[32];
+    std::snprintf(size_text, sizeof size_text, "%g", size);
+    std::string out = name + ";" + size_text + ";";
+    if (bold) out += 'B';
+    if (italic) out += 'I';
+    if (underline) out += 'U';
+    if (strikethru) out += 'S';
+    return out;
+}
+
+std::optional<ButtonFont> ButtonFont::FromString(std::string_view text) {
+    const size_t first = text.find(';');
+    if (first == std::string_view::npos || first == 0) return std::nullopt;
+    const size_t second = text.find(';', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const std::string size_text(text.substr(first + 1, second - first - 1));
+    char* end = nullptr;
+    const double size = std::strtod(size_text.c_str(), &end);
+    if (size_text.empty() || *end != '\0' || !(size > 0)) return std::nullopt;
+    ButtonFont font;
+    font.name = std::string(text.substr(0, first));
+    font.size = size;
+    font.bold = font.italic = font.underline = font.strikethru = false;
+    for (char flag : text.substr(second + 1)) {
+        switch (flag) {
+        case 'B': font.bold = true; break;
+        case 'I': font.italic = true; break;
+        case 'U': font.underline = true; break;
+        case 'S': font.strikethru = true; break;
+        default: return std::nullopt;
+        }
+    }
+    return font;
+}
+
+win32::Font MakeButtonFont(const ButtonFont& font) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    LOGFONTA lf{};
+    lf.lfHeight = -static_cast<LONG>(std::lround(font.size * dpi / 72.0));
+    lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = font.italic;
+    lf.lfUnderline = font.underline;
+    lf.lfStrikeOut = font.strikethru;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfQuality = DEFAULT_QUALITY;
+    std::strncpy(lf.lfFaceName, font.name.c_str(), LF_FACESIZE - 1);
+    return win32::Font(CreateFontIndirectA(&lf));
+}
+
+}  // namespace controls

@@ -1,0 +1,47 @@
+#include "my_button_tooltip.h"
+
+#include <commctrl.h>
+
+namespace controls {
+
+namespace {
+
+TTTOOLINFOA ToolFor(HWND tip, HWND button, const std::string& text) {
+    TTTOOLINFOA info{};
+    info.cbSize = TTTOOLINFOA_V1_SIZE;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = GetParent(button);
+    info.uId = reinterpret_cast<UINT_PTR>(button);
+    info.lpszText = const_cast<char*>(text.c_str());
+    (void)tip;
+    return info;
+}
+
+}  // namespace
+
+void ButtonTooltip::Set(HWND button, const std::string& text) {
+    Destroy();
+    if (text.empty() || !button) return;
+    static const bool ready = [] {
+        INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
+        return InitCommonControlsEx(&init) != FALSE;
+    }();
+    (void)ready;
+    tip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, button, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+    if (!tip_) return;
+    text_ = text;
+    TTTOOLINFOA info = ToolFor(tip_, button, text_);
+    SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void ButtonTooltip::Destroy() {
+    if (tip_) {
+        DestroyWindow(tip_);
+        tip_ = nullptr;
+    }
+    text_.clear();
+}
+
+}  // namespace controls
