@@ -1,0 +1,70 @@
+#include "container.h"
+
+#include "colour.h"
+
+namespace optimizer {
+
+namespace {
+constexpr const char* kClassName = "KorvaneContainer";
+}
+
+Container::Container(ControlHost& host, std::uint32_t background) : host_(host), background_(background) {}
+
+void Container::Create(HWND parent, int x, int y, int width, int height, int id) {
+    RegisterClassOnce(kClassName, CS_DBLCLKS);
+    CreateAttached(WS_EX_CONTROLPARENT, kClassName, "", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, x, y, width,
+                   height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+}
+
+void Container::PaintContent(HDC dc) const {
+    RECT r{};
+    GetClientRect(hwnd(), &r);
+    win32::Brush fill(CreateSolidBrush(win32::ResolveColour(background_)));
+    FillRect(dc, &r, fill.get());
+}
+
+void Container::PaintBehind(HWND child, HDC dc) const {
+    POINT origin{0, 0};
+    MapWindowPoints(child, hwnd(), &origin, 1);
+    // Relative to the DC's own origin: a printed child's DC is already offset.
+    POINT previous{};
+    OffsetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
+    PaintContent(dc);
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+}
+
+COLORREF Container::ControlBackground() const { return win32::ResolveColour(background_); }
+
+LRESULT Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;  // WM_PAINT covers everything
+    case WM_PAINT: {
+        win32::PaintDC paint(hwnd());
+        PaintContent(paint.get());
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        PaintContent(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_COMMAND:
+        if (lParam) host_.OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
+    case WM_HSCROLL:
+        if (lParam) host_.OnScroll(reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_DRAWITEM:
+        return host_.OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        const COLORREF colour = ControlBackground();
+        if (!controlBrush_) controlBrush_.Reset(CreateSolidBrush(colour));
+        SetBkColor(reinterpret_cast<HDC>(wParam), colour);
+        return reinterpret_cast<LRESULT>(controlBrush_.get());
+    }
+    default:
+        return win32::Window::HandleMessage(message, wParam, lParam);
+    }
+}
+
+}  // namespace optimizer

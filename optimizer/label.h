@@ -1,0 +1,42 @@
+#pragma once
+// A label of the forms: an owner-drawn static (so its text stays readable
+// with WM_GETTEXT) drawn over its container's own painting when transparent,
+// with the form's font, colours, alignment and border.
+#include <cstdint>
+
+#include "layout.h"
+#include "std_controls.h"
+
+namespace optimizer {
+
+class Container;
+
+class Label final : public Control {
+public:
+    Label(std::string name, HWND hwnd, Container& container, HFONT font, std::uint32_t fore, std::uint32_t back,
+          Align align, bool border)
+        : Control(std::move(name), hwnd), container_(container), font_(font), fore_(fore), back_(back),
+          align_(align), border_(border) {}
+
+    std::string Caption() const { return Text(); }
+    void SetCaption(const std::string& caption);
+    std::uint32_t ForeColor() const { return fore_; }
+    void SetForeColor(std::uint32_t colour);
+
+    void Draw(const DRAWITEMSTRUCT& item) const;
+    // Lets the label draw itself into a given DC (WM_PRINTCLIENT), for
+    // rendering the window off screen exactly as it shows.
+    void HandlePrintClient();
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR self);
+    Container& container_;
+    HFONT font_;
+    std::uint32_t fore_;
+    std::uint32_t back_;
+    Align align_;
+    bool border_;
+};
+
+}  // namespace optimizer

@@ -1,0 +1,60 @@
+#pragma once
+// One of the seven panels: a borderless opaque frame with the common look
+// (white card, icon, the two rules, section headers with their boxes and
+// rules) and its painted shapes; its controls are child windows.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "container.h"
+#include "layout.h"
+
+namespace optimizer {
+
+class Panel;
+
+// A filled rounded rectangle painted by its panel (a state indicator).
+class Shape {
+public:
+    Shape(Panel& panel, ShapeSpec spec) : panel_(panel), spec_(std::move(spec)), fill_(spec_.fill) {}
+    const std::string& name() const { return spec_.name; }
+    const ShapeSpec& spec() const { return spec_; }
+    std::uint32_t FillColor() const { return fill_; }
+    void SetFillColor(std::uint32_t colour);
+
+private:
+    Panel& panel_;
+    ShapeSpec spec_;
+    std::uint32_t fill_;
+};
+
+class Panel final : public Container {
+public:
+    Panel(ControlHost& host, const PanelSpec& spec, int dpi, HICON icon);
+
+    const PanelSpec& spec() const { return spec_; }
+    const std::string& name() const { return spec_.name; }
+    std::vector<std::unique_ptr<Shape>>& shapes() { return shapes_; }
+
+    void PaintContent(HDC dc) const override;
+    // Repaints a part of the panel and the controls standing on it (twips).
+    void InvalidateTwips(int left, int top, int width, int height);
+
+protected:
+    COLORREF ControlBackground() const override;
+
+private:
+    int Px(int twips) const;
+    void PaintCard(HDC dc) const;
+    void PaintRules(HDC dc) const;
+    void PaintSection(HDC dc, const SectionSpec& section) const;
+    void PaintShape(HDC dc, const Shape& shape) const;
+    void RoundBox(HDC dc, int left, int top, int width, int height, std::uint32_t fill, std::uint32_t border) const;
+
+    PanelSpec spec_;
+    int dpi_;
+    HICON icon_;  // owned by the optimizer window
+    std::vector<std::unique_ptr<Shape>> shapes_;
+};
+
+}  // namespace optimizer

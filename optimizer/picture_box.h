@@ -1,0 +1,35 @@
+#pragma once
+// A picture box: holds a picture and, hidden, serves as a window that other
+// parts can address (the tray's notifications reach Pic1 as mouse moves).
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "picture.h"
+#include "window.h"
+
+namespace optimizer {
+
+class PictureBox final : public win32::Window {
+public:
+    explicit PictureBox(std::string name) : name_(std::move(name)) {}
+    void Create(HWND parent, int x, int y, int width, int height, int id, bool visible);
+
+    const std::string& name() const { return name_; }
+    const win32::PicturePtr& Picture() const { return picture_; }
+    void SetPicture(win32::PicturePtr picture);
+
+    // Every WM_MOUSEMOVE with its wParam and lParam (the tray's notifications arrive this way).
+    std::function<void(WPARAM, LPARAM)> MouseMove;
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Paint(HDC dc) const;
+    std::string name_;
+    win32::PicturePtr picture_;
+};
+
+}  // namespace optimizer

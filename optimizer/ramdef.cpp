@@ -1,0 +1,269 @@
+#include "ramdef.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "icons.h"
+#include "twips.h"
+
+namespace optimizer {
+
+namespace {
+constexpr const char* kClassName = "KorvaneRamDef";
+}
+
+int RamDef::Px(int twips) const { return win32::TwipsToPixels(twips, dpi_); }
+
+void RamDef::Create(HWND parent) {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    dpi_ = win32::ScreenDpi();
+    programIcon_ = icons::ProgramIcon(Px(geometry::kIconSize));
+    ramIcon_ = icons::FrameRamIcon(Px(geometry::kIconSize));
+
+    RegisterClassOnce(kClassName, CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW),
+                      reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    const int side = Px(geometry::kPanelSize);
+    if (parent) {
+        CreateAttached(WS_EX_CONTROLPARENT, kClassName, kCaption, WS_CHILD | WS_CLIPCHILDREN, 0, 0, side, side,
+                       parent, nullptr);
+    } else {
+        const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+        RECT r{0, 0, side, side};
+        AdjustWindowRectEx(&r, style, FALSE, WS_EX_CONTROLPARENT);
+        CreateAttached(WS_EX_CONTROLPARENT, kClassName, kCaption, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                       r.right - r.left, r.bottom - r.top, nullptr, nullptr);
+    }
+    if (!hwnd()) return;
+    if (programIcon_) SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(programIcon_->icon()));
+
+    Timer1.Attach(hwnd());
+    TimerDefrag.Attach(hwnd());
+    TimerStart.Attach(hwnd());
+
+    for (const auto& spec : Panels()) CreatePanel(spec);
+
+    // The tray picture and the skin holder are never shown.
+    pic1_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
+    pic1_.SetPicture(icons::ProgramIcon(16));
+    skinHolder_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
+}
+
+void RamDef::CreatePanel(const PanelSpec& spec) {
+    Container* parentContainer = nullptr;
+    for (auto& p : panels_)
+        if (p->name() == spec.parent) parentContainer = p.get();
+    HWND parentWindow = parentContainer ? parentContainer->hwnd() : hwnd();
+    HICON icon = spec.icon == PanelIcon::FrameRAM && ramIcon_ ? ramIcon_->icon()
+                 : programIcon_                                ? programIcon_->icon()
+                                                               : nullptr;
+    auto panel = std::make_unique<Panel>(*this, spec, dpi_, icon);
+    const int side = Px(geometry::kPanelSize);
+    panel->Create(parentWindow, 0, 0, side, side, NextId());
+    Panel& p = *panel;
+    panels_.push_back(std::move(panel));
+    for (auto& shape : p.shapes()) shapes_[shape->name()] = shape.get();
+
+    ControlSpec title{.name = spec.titleLabel, .left = spec.titleLeft, .top = geometry::kTitleTop,
+                      .width = geometry::kTitleWidth, .height = geometry::kTitleHeight, .caption = spec.title,
+                      .font = kTitleFont, .fore = kNavy};
+    CreateControl(p, title);
+    for (const auto& section : spec.sections) {
+        ControlSpec header{.name = section.label, .left = geometry::kSectionLabelLeft, .top = section.top + 15,
+                           .width = geometry::kSectionLabelWidth, .height = geometry::kSectionLabelHeight,
+                           .caption = section.caption, .font = kArialBold};
+        CreateControl(p, header);
+    }
+    for (const auto& control : spec.controls) {
+        Container* target = &p;
+        if (!control.container.empty()) target = frames_.at(control.container);
+        CreateControl(*target, control);
+    }
+    // A nested panel lies above everything else of its parent.
+    SetWindowPos(p.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ShowWindow(p.hwnd(), SW_SHOWNA);
+}
+
+HWND RamDef::CreateStandard(Container& parent, const ControlSpec& spec, const char* className, DWORD style,
+                            DWORD exStyle) {
+    const DWORD visible = spec.visible ? WS_VISIBLE : 0;
+    HWND window = CreateWindowExA(exStyle, className, spec.caption.c_str(), WS_CHILD | WS_CLIPSIBLINGS | visible | style,
+                                  Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height), parent.hwnd(),
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextId())), GetModuleHandleA(nullptr),
+                                  nullptr);
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font(spec.font)), FALSE);
+    return window;
+}
+
+void RamDef::CreateControl(Container& parent, const ControlSpec& spec) {
+    std::unique_ptr<Control> control;
+    ControlEntry entry{.name = spec.name, .kind = spec.kind};
+    switch (spec.kind) {
+    case Kind::Label: {
+        HWND w = CreateStandard(parent, spec, "STATIC", SS_OWNERDRAW);
+        auto label = std::make_unique<Label>(spec.name, w, parent, Font(spec.font), spec.fore, spec.back,
+                                             spec.align, spec.border);
+        label->HandlePrintClient();
+        control = std::move(label);
+        break;
+    }
+    case Kind::CheckBox: {
+        HWND w = CreateStandard(parent, spec, "BUTTON", BS_3STATE | WS_TABSTOP);
+        auto box = std::make_unique<CheckBox>(spec.name, w);
+        SendMessageA(w, BM_SETCHECK, spec.value, 0);
+        box->Click = [this, name = spec.name] { Fire(name + "_Click"); };
+        control = std::move(box);
+        break;
+    }
+    case Kind::OptionButton: {
+        HWND w = CreateStandard(parent, spec, "BUTTON", BS_RADIOBUTTON | WS_TABSTOP);
+        auto option = std::make_unique<OptionButton>(spec.name, w, spec.group);
+        SendMessageA(w, BM_SETCHECK, spec.value ? BST_CHECKED : BST_UNCHECKED, 0);
+        option->Click = [this, name = spec.name] { Fire(name + "_Click"); };
+        option->ClearOthers = [this](OptionButton& selected) { ClearGroup(selected); };
+        control = std::move(option);
+        break;
+    }
+    case Kind::Slider: {
+        HWND w = CreateStandard(parent, spec, TRACKBAR_CLASSA, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | WS_TABSTOP);
+        auto slider = std::make_unique<Slider>(spec.name, w);
+        SendMessageA(w, TBM_SETPOS, TRUE, spec.value);
+        slider->SetRange(spec.min, spec.max);
+        SendMessageA(w, TBM_SETPOS, TRUE, spec.value);
+        slider->OnScroll();  // takes the start position without a change event: no handler is set yet
+        slider->Change = [this, name = spec.name] { Fire(name + "_Change"); };
+        control = std::move(slider);
+        break;
+    }
+    case Kind::ListBox: {
+        HWND w = CreateStandard(parent, spec, "LISTBOX", WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_TABSTOP,
+                                WS_EX_CLIENTEDGE);
+        control = std::make_unique<ListBox>(spec.name, w);
+        break;
+    }
+    case Kind::Frame: {
+        auto frame = std::make_unique<Container>(*this, spec.back == kTransparent ? kWhite : spec.back);
+        frame->Create(parent.hwnd(), Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height), NextId());
+        if (spec.visible) ShowWindow(frame->hwnd(), SW_SHOWNA);
+        SetWindowTextA(frame->hwnd(), spec.name.c_str());
+        entry.frame = frame.get();
+        frames_[spec.name] = frame.get();
+        subFrames_.push_back(std::move(frame));
+        break;
+    }
+    case Kind::Button:
+    case Kind::Gauge:
+    case Kind::Graph:
+        CreateCustom(parent, spec);
+        return;  // CreateCustom records the entry
+    }
+    if (control) {
+        entry.standard = control.get();
+        byWindow_[control->hwnd()] = control.get();
+        standard_.push_back(std::move(control));
+    }
+    byName_[spec.name] = order_.size();
+    order_.push_back(entry);
+}
+
+void RamDef::ClearGroup(OptionButton& selected) {
+    for (auto& c : standard_) {
+        auto* option = dynamic_cast<OptionButton*>(c.get());
+        if (option && option != &selected && option->group() == selected.group()) option->SetValue(false);
+    }
+}
+
+HFONT RamDef::Font(const win32::FontSpec& spec) {
+    for (auto& [s, f] : fonts_)
+        if (s == spec) return f.get();
+    fonts_.emplace_back(spec, win32::MakeFont(spec, dpi_));
+    return fonts_.back().second.get();
+}
+
+void RamDef::ShowPanel(PanelId shown) {
+    // Bottom to top, so that a nested panel's parents are visible first.
+    for (PanelId p : PanelStack) panels_[static_cast<size_t>(StackPosition(p))]->SetVisible(VisibleWhenShown(p, shown));
+}
+
+Panel& RamDef::panel(PanelId id) { return *panels_.at(static_cast<size_t>(StackPosition(id))); }
+
+bool RamDef::Has(const std::string& name) const { return byName_.count(name) || shapes_.count(name); }
+
+Control* RamDef::FindControl(const std::string& name) {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : order_[it->second].standard;
+}
+
+template <class T>
+T& RamDef::Find(const std::string& name, const char* kind) {
+    if (auto* found = dynamic_cast<T*>(FindControl(name))) return *found;
+    throw std::logic_error(std::string("no ") + kind + " named " + name);
+}
+
+Label& RamDef::label(const std::string& name) { return Find<Label>(name, "label"); }
+CheckBox& RamDef::check(const std::string& name) { return Find<CheckBox>(name, "check box"); }
+OptionButton& RamDef::option(const std::string& name) { return Find<OptionButton>(name, "option button"); }
+Slider& RamDef::slider(const std::string& name) { return Find<Slider>(name, "slider"); }
+ListBox& RamDef::list(const std::string& name) { return Find<ListBox>(name, "list box"); }
+Shape& RamDef::shape(const std::string& name) { return *shapes_.at(name); }
+Container& RamDef::frame(const std::string& name) { return *frames_.at(name); }
+
+void RamDef::On(const std::string& handler, std::function<void()> action) { handlers_[handler] = std::move(action); }
+
+void RamDef::Fire(const std::string& handler) {
+    auto it = handlers_.find(handler);
+    if (it == handlers_.end() || !it->second) return;
+    const auto action = it->second;  // the handler may replace itself while it runs
+    try {
+        action();
+    } catch (...) {
+        // No error escapes an event handler.
+    }
+}
+
+void RamDef::OnCommand(HWND control, int code) {
+    auto it = byWindow_.find(control);
+    if (it == byWindow_.end() || code != BN_CLICKED) return;
+    if (auto* box = dynamic_cast<CheckBox*>(it->second)) box->OnUserClick();
+    else if (auto* option = dynamic_cast<OptionButton*>(it->second)) option->SetValue(true);
+}
+
+void RamDef::OnScroll(HWND control) {
+    auto it = byWindow_.find(control);
+    if (it == byWindow_.end()) return;
+    if (auto* slider = dynamic_cast<Slider*>(it->second)) slider->OnScroll();
+}
+
+bool RamDef::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    auto it = byWindow_.find(item.hwndItem);
+    if (it == byWindow_.end()) return false;
+    auto* label = dynamic_cast<Label*>(it->second);
+    if (!label) return false;
+    label->Draw(item);
+    return true;
+}
+
+void RamDef::Timer_Timer(UINT_PTR id) {
+    if (id == kTimer1) Fire("Timer1_Timer");
+    else if (id == kTimerDefrag) Fire("TimerDefrag_Timer");
+    else if (id == kTimerStart) Fire("TimerStart_Timer");
+}
+
+LRESULT RamDef::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_TIMER:
+        Timer_Timer(wParam);
+        return 0;
+    case WM_CLOSE:
+        if (GetParent(hwnd())) break;
+        if (Closed) Closed();
+        else PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return win32::Window::HandleMessage(message, wParam, lParam);
+}
+
+}  // namespace optimizer

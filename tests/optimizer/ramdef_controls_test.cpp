@@ -1,0 +1,174 @@
+// The standard controls behave as the forms' controls do: values set by the
+// program run the same handlers as a user's change; option groups stay
+// exclusive; labels and shapes paint over the panel's own look.
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "gdi.h"
+#include "prog_bar.h"
+#include "ramdef_fixture.h"
+#include "window_render.h"
+
+namespace optimizer {
+namespace {
+
+class ControlsTest : public RamDefTest {
+protected:
+    std::vector<std::string> fired;
+    void Record(const std::string& handler) {
+        window().On(handler, [this, handler] { fired.push_back(handler); });
+    }
+    void TearDown() override {
+        for (const char* h : {"Check2_Click", "Option1_Click", "Option2_Click", "Option3_Click", "SliderRAM_Change",
+                              "Timer1_Timer", "MyDefrag_Click"})
+            window().On(h, nullptr);
+    }
+    // The panel as painted, with its children, into a bitmap; the colour at a point in twips.
+    COLORREF PixelAt(PanelId id, int xTwips, int yTwips) {
+        int w = 0, h = 0;
+        win32::Bitmap bitmap = testing::RenderClient(window().panel(id).hwnd(), w, h);
+        win32::WindowDC screen(nullptr);
+        win32::MemoryDC dc(screen.get());
+        win32::SelectScope select(dc.get(), bitmap.get());
+        return GetPixel(dc.get(), Px(xTwips), Px(yTwips));
+    }
+};
+
+TEST_F(ControlsTest, CheckBoxRunsClickOnEveryChangeOnly) {
+    Record("Check2_Click");
+    auto& check = window().check("Check2");
+    EXPECT_TRUE(check.SetValue(1));
+    EXPECT_TRUE(check.SetValue(1));
+    EXPECT_TRUE(check.SetValue(0));
+    EXPECT_TRUE(check.SetValue(2));
+    EXPECT_FALSE(check.SetValue(7));  // refused: the box keeps its value
+    EXPECT_EQ(check.Value(), 2);
+    EXPECT_EQ(fired.size(), 3u);
+    // A user's click: greyed or on turn off, off turns on.
+    SendMessageA(GetParent(check.hwnd()), WM_COMMAND, MAKEWPARAM(check.id(), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(check.hwnd()));
+    EXPECT_EQ(check.Value(), 0);
+    SendMessageA(GetParent(check.hwnd()), WM_COMMAND, MAKEWPARAM(check.id(), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(check.hwnd()));
+    EXPECT_EQ(check.Value(), 1);
+    EXPECT_EQ(fired.size(), 5u);
+    check.SetValue(0);
+}
+
+TEST_F(ControlsTest, OptionGroupsStayExclusive) {
+    Record("Option1_Click");
+    Record("Option2_Click");
+    Record("Option3_Click");
+    window().option("Option3").SetValue(true);
+    EXPECT_FALSE(window().option("Option1").Value());
+    EXPECT_FALSE(window().option("Option2").Value());
+    EXPECT_TRUE(window().option("Option3").Value());
+    // Other groups are untouched.
+    EXPECT_TRUE(window().option("Option5").Value());
+    EXPECT_TRUE(window().option("Option6").Value());
+    // Clearing the selected one leaves none; clearing runs no handler.
+    window().option("Option3").SetValue(false);
+    EXPECT_FALSE(window().option("Option1").Value() || window().option("Option2").Value() ||
+                 window().option("Option3").Value());
+    // A user's click selects.
+    auto& option1 = window().option("Option1");
+    SendMessageA(GetParent(option1.hwnd()), WM_COMMAND, MAKEWPARAM(option1.id(), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(option1.hwnd()));
+    EXPECT_TRUE(option1.Value());
+    EXPECT_EQ(fired, (std::vector<std::string>{"Option3_Click", "Option1_Click"}));
+    window().option("Option2").SetValue(true);
+}
+
+TEST_F(ControlsTest, SliderRunsChangeWhenItsPositionMoves) {
+    Record("SliderRAM_Change");
+    auto& slider = window().slider("SliderRAM");
+    slider.SetValue(75);
+    slider.SetValue(75);
+    slider.SetValue(200);  // limited to the range
+    EXPECT_EQ(slider.Value(), 90);
+    // A user's drag: the trackbar moves, then tells its parent.
+    SendMessageA(slider.hwnd(), TBM_SETPOS, TRUE, 66);
+    SendMessageA(GetParent(slider.hwnd()), WM_HSCROLL, TB_THUMBPOSITION, reinterpret_cast<LPARAM>(slider.hwnd()));
+    EXPECT_EQ(fired.size(), 3u);
+    slider.SetValue(60);
+}
+
+TEST_F(ControlsTest, TimerEventsReachTheirHandlers) {
+    Record("Timer1_Timer");
+    window().Timer1.SetInterval(10);
+    window().Timer1.SetEnabled(true);
+    MSG msg;
+    const DWORD until = GetTickCount() + 2000;
+    while (fired.empty() && GetTickCount() < until) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        else Sleep(1);
+    }
+    window().Timer1.SetEnabled(false);
+    window().Timer1.SetInterval(1500);
+    EXPECT_FALSE(fired.empty());
+}
+
+TEST_F(ControlsTest, HandlerThatThrowsDoesNotEscape) {
+    window().On("MyDefrag_Click", [] { throw std::runtime_error("boom"); });
+    EXPECT_NO_THROW(window().Fire("MyDefrag_Click"));
+}
+
+class FixedMemory : public metrics::MemorySource {
+public:
+    void Read(metrics::MemoryStatus& s) override {
+        s.dwTotalPhys = 511 * 1048576LL + 524288;
+        s.dwAvailPhys = 192 * 1048576LL;
+        s.dwTotalPageFile = 1248 * 1048576LL;
+        s.dwAvailPageFile = 960 * 1048576LL;
+    }
+};
+
+TEST_F(ControlsTest, MemoryReadoutWritesThePanel) {
+    FixedMemory memory;
+    metrics::MemoryStatus status;
+    metrics::MemoryFigures figures;
+    metrics::ReadMemoryStatus(window(), memory, status, figures);
+    EXPECT_EQ(window().label("LabRAM").Caption(), "RAM used: 320 MB           62 %");
+    EXPECT_EQ(window().label("LabSWAPf").Caption(), "Swap Free: 960 MB");
+    EXPECT_EQ(window().label("LabMEMf").Caption(), "Mem.Free: 1152 MB   65 %");
+    EXPECT_EQ(window().gauge("PB2").Max(), status.dwTotalPhys);
+    EXPECT_EQ(window().gauge("PB2").Value(), status.dwTotalPhys - status.dwAvailPhys);
+    EXPECT_EQ(window().gauge("PB3").Value(), 288 * 1048576LL);
+}
+
+TEST_F(ControlsTest, PanelPaintsTheCommonLook) {
+    window().ShowPanel(PanelId::FrameSYS);
+    const struct {
+        const char* what;
+        int x, y;
+        COLORREF colour;
+    } points[] = {
+        {"panel ground", 60, 60, RGB(224, 224, 224)},
+        {"white card", 3000, 1000 - 200, RGB(255, 255, 255)},
+        {"section box", 2200, 960 + 150, RGB(192, 192, 255)},
+        {"section rule", 4000, 960 + 127, RGB(128, 128, 255)},
+        {"indicator fill", 960, 3150, RGB(255, 0, 0)},
+        {"notice-free card", 3000, 2700, RGB(255, 255, 255)},
+    };
+    for (const auto& p : points) EXPECT_EQ(PixelAt(PanelId::FrameSYS, p.x, p.y), p.colour) << p.what;
+    // The state indicator's fill shows through its transparent label, and follows a change.
+    window().shape("AttivoSysXp").SetFillColor(Rgb(0, 255, 0));
+    EXPECT_EQ(PixelAt(PanelId::FrameSYS, 930, 3210), RGB(0, 255, 0));
+    window().shape("AttivoSysXp").SetFillColor(Rgb(255, 0, 0));
+    EXPECT_EQ(PixelAt(PanelId::FrameSYS, 930, 3210), RGB(255, 0, 0));
+}
+
+TEST_F(ControlsTest, LabelsShowTheirCaptionAndFilledLabelsTheirColour) {
+    auto& notice = window().label("LabelCacheAvviso");
+    notice.SetVisible(true);
+    window().ShowPanel(PanelId::FrameCACHE);
+    EXPECT_EQ(PixelAt(PanelId::FrameCACHE, 3000, 2900), RGB(255, 192, 128));
+    notice.SetVisible(false);
+    EXPECT_EQ(PixelAt(PanelId::FrameCACHE, 3000, 2900), RGB(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace optimizer
