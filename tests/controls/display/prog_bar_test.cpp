@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct ClampCase {
     std::function<void(ProgBar&)> act;  // runs on a gauge with Min 0, Max 100, Value 50
     std::int64_t max, min, value;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 
 class ProgBarClamping : public ProgBarTest, public ::testing::WithParamInterface<ClampCase> {};
 
@@ -130,6 +133,8 @@ struct FillCase {
     int barPixels;  // of the 200-pixel width
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class ProgBarHorizontal : public ProgBarTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(ProgBarHorizontal, BarCoversTheValuesShareOfTheWidthFromTheLeft) {
@@ -170,6 +175,14 @@ TEST(ProgBarVertical, BarGrowsFromTheBottom) {
     }
     bar.SetValue(0);
     EXPECT_EQ(ClientPixels(bar.hwnd()).RunFromBottom(0, kGreen), 80);
+}
+
+TEST(ProgBarColours, SystemColourReferencesDrawInTheSystemsColours) {
+    ParentWindow parent;
+    ProgBar bar(parent.get(), Bounds(0, 0, 100, 20));  // button face and highlight, value 50 of 100
+    ClientPixels shown(bar.hwnd());
+    EXPECT_EQ(shown.at(10, 5), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(shown.at(90, 5), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(ProgBarTest, ColourChangesRepaintTheWholeGauge) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ struct BarCase {
     std::vector<int> rows;  // rows of the newest bar's columns in ForeColor
 };
 
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+
 class GraphMeterBars : public GraphMeterTest, public ::testing::WithParamInterface<BarCase> {};
 
 TEST_P(GraphMeterBars, NewestBarFillsTheRowsOfItsHeight) {
@@ -97,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BarCase{"Full", false, 100, Rows(1, 24)},      // h = 24: the top row stays background
                       BarCase{"Tenth", false, 10, Rows(23, 24)},     // h = 1.5 goes to 2
                       BarCase{"Four", false, 4, {}},                 // h = 0
+                      BarCase{"Six", false, 6, {}},                  // h = 0.5 goes to 0
+                      BarCase{"TwentyTwo", false, 22, Rows(21, 24)}, // h = 4.5 goes to 4
                       BarCase{"Zero", false, 0, {}},                 // an empty column
                       BarCase{"Negative", false, -7, {}},            //
                       BarCase{"AboveMax", false, 1000, Rows(0, 24)}, // clipped to the drawing area
@@ -154,6 +159,17 @@ TEST_F(GraphMeterTest, MaxOfZeroDrawsNoBarAndRaisesNothing) {
     EXPECT_EQ(RowsOf(kW - 1, kRed), Rows(1, 24));
 }
 
+// A height beyond 32 bits or a bar wider than the meter must still only clip.
+TEST_F(GraphMeterTest, OversizedValuesAndWidthsAreClipped) {
+    meter.SetMax(1);
+    meter.Update(INT32_MAX);
+    EXPECT_EQ(RowsOf(kW - 1, kRed), Rows(0, 24));
+    meter.SetMax(100);
+    meter.SetBarWidth(1000);
+    meter.Update(100);
+    for (int x : {0, kW / 2, kW - 1}) EXPECT_EQ(RowsOf(x, kRed), Rows(1, 24)) << "column " << x;
+}
+
 // Setting Max, BarWidth, Flat or Inverted clears the graph, even to the same
 // value; the colours do not.
 struct SetterCase {
@@ -161,6 +177,8 @@ struct SetterCase {
     std::function<void(XGraphMeter&)> set;
     bool clears;
 };
+
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
 
 class GraphMeterSetters : public GraphMeterTest, public ::testing::WithParamInterface<SetterCase> {};
 
