@@ -6,14 +6,13 @@ namespace controls {
 
 namespace {
 
-TTTOOLINFOA ToolFor(HWND tip, HWND button, const std::string& text) {
+TTTOOLINFOA ToolFor(HWND button, const std::string& text) {
     TTTOOLINFOA info{};
     info.cbSize = TTTOOLINFOA_V1_SIZE;
     info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     info.hwnd = GetParent(button);
     info.uId = reinterpret_cast<UINT_PTR>(button);
     info.lpszText = const_cast<char*>(text.c_str());
-    (void)tip;
     return info;
 }
 
@@ -32,7 +31,7 @@ void ButtonTooltip::Set(HWND button, const std::string& text) {
                            GetModuleHandleA(nullptr), nullptr);
     if (!tip_) return;
     text_ = text;
-    TTTOOLINFOA info = ToolFor(tip_, button, text_);
+    TTTOOLINFOA info = ToolFor(button, text_);
     SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
 }
 

@@ -1,0 +1,151 @@
+// Renders rows of skinned buttons in each of the five states to one PNG.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "button_host.h"
+#include "my_button.h"
+#include "png_writer.h"
+#include "transparent_blit.h"
+
+namespace {
+
+using controls::MyButton;
+
+constexpr int kCellW = 110, kCols = 5;
+
+win32::PicturePtr SampleIcon() { return win32::Picture::FromIcon(CopyIcon(LoadIconA(nullptr, IDI_INFORMATION))); }
+
+// A 16 x 16 bitmap picture: a dark-green disc on magenta, the transparent colour.
+win32::PicturePtr SampleBitmap() {
+    HDC screen = GetDC(nullptr);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, 16, 16);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+    RECT all{0, 0, 16, 16};
+    FillRect(dc, &all, magenta);
+    HBRUSH green = CreateSolidBrush(RGB(0, 110, 40));
+    HGDIOBJ oldBrush = SelectObject(dc, green);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Ellipse(dc, 1, 1, 16, 16);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(green);
+    DeleteObject(magenta);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return win32::Picture::FromBitmap(bmp);
+}
+
+// Brings a button into state `s` the way input would.
+void Drive(MyButton& b, int s) {
+    const HWND h = b.hwnd();
+    switch (s) {
+    case 1: break;
+    case 2: SendMessageA(h, WM_SETFOCUS, 0, 0); break;
+    case 3: SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); break;
+    case 4:
+        SendMessageA(h, WM_SETFOCUS, 0, 0);
+        SendMessageA(h, WM_KEYDOWN, VK_SPACE, 0);
+        break;
+    case 5: b.SetEnabled(false); break;
+    }
+    ReleaseCapture();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string out = argc > 1 ? argv[1] : ".";
+    struct Row {
+        const char* label;
+        int width, height;
+        void (*setup)(MyButton&);
+        bool maskPath;  // without GdiTransparentBlt
+    };
+    static win32::PicturePtr icon = SampleIcon(), bitmap = SampleBitmap();
+    auto displaced = [](MyButton& b) { b.SetDisplaceText(1); };
+    auto focusRect = [](MyButton& b) { b.SetDisplaceText(1); b.SetDrawFocus(3); };
+    auto iconLeft = [](MyButton& b) { b.SetPicture(icon); b.SetPicturePos(controls::kPictureLeft); };
+    auto bitmapRight = [](MyButton& b) { b.SetPicture(bitmap); b.SetPicturePos(controls::kPictureRight); };
+    auto bitmapCentre = [](MyButton& b) { b.SetPicture(bitmap); b.SetPicturePos(controls::kPictureCentre); };
+    auto iconAbove = [](MyButton& b) { b.SetPicture(icon); b.SetPicturePos(controls::kPictureAbove); };
+    auto embossed = [](MyButton& b) {
+        b.SetTextColorDisabled(RGB(128, 128, 128));
+        b.SetTextColorDisabled2(RGB(255, 255, 255));
+    };
+    auto nothing = [](MyButton&) {};
+    auto tiled = [](MyButton& b) { b.SetFillWithColor(false); };
+    auto plain = [](MyButton& b) { b.SetSkinPictureName(""); };
+    const std::vector<Row> rows = {
+        {"Defrag", 89, 25, displaced, false},
+        {"&Applica", 81, 25, focusRect, false},
+        {"Icon left", 100, 36, iconLeft, false},
+        {"Bitmap", 100, 30, bitmapRight, false},
+        {"", 60, 30, bitmapCentre, false},
+        {"Above", 100, 56, iconAbove, false},
+        {"Embossed", 81, 25, embossed, false},
+        {"A text far too long for it", 81, 25, nothing, false},
+        {"Tiled middle", 100, 36, tiled, false},
+        {"Plain (no skin)", 100, 25, plain, false},
+        {"Mask: icon", 100, 36, iconLeft, true},
+        {"Mask: bitmap", 100, 30, bitmapRight, true},
+        {"Mask", 81, 25, displaced, true},
+    };
+
+    int height = 10 + 40;
+    for (const Row& row : rows) height += row.height + 8;
+    const int width = kCols * kCellW + 10;
+    buttontest::Host host(width, height, true);
+    std::vector<std::unique_ptr<MyButton>> buttons;
+    int y = 5;
+    for (const Row& row : rows) {
+        if (row.maskPath) controls::SetTransparentBltLookup([]() -> controls::GdiTransparentBltFn { return nullptr; });
+        for (int s = 1; s <= kCols; ++s) {
+            const int x = 5 + (s - 1) * kCellW;
+            const RECT rect{x, y, x + row.width, y + row.height};
+            auto b = std::make_unique<MyButton>(host.hwnd(), rect, MyButton::NewControlProperties(row.label), host.Finder());
+            row.setup(*b);
+            Drive(*b, s);
+            buttons.push_back(std::move(b));
+        }
+        controls::SetTransparentBltLookup(nullptr);
+        y += row.height + 8;
+    }
+    controls::SetTransparentBltLookup(nullptr);
+
+    // Compose: every button's image at its place on the host's face.
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    for (const auto& b : buttons) {
+        RECT r{};
+        GetWindowRect(b->hwnd(), &r);
+        MapWindowPoints(nullptr, host.hwnd(), reinterpret_cast<POINT*>(&r), 2);
+        POINT origin{};
+        SetViewportOrgEx(dc, r.left, r.top, &origin);
+        SendMessageA(b->hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+    }
+    // The hand cursor and the skin strip at the bottom, for a look at the art.
+    const int bottom = height - 44;
+    DrawIconEx(dc, 5, bottom, controls::HandCursorPicture()->icon(), 32, 32, 0, nullptr, DI_NORMAL);
+    HDC skinDc = CreateCompatibleDC(dc);
+    HGDIOBJ oldSkin = SelectObject(skinDc, controls::DefaultSkinPicture()->bitmap());
+    StretchBlt(dc, 60, bottom, 300, 42, skinDc, 0, 0, 150, 21, SRCCOPY);
+    SelectObject(skinDc, oldSkin);
+    DeleteDC(skinDc);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    const bool ok = testsupport::WritePng(out + "/buttons.png", width, height, testsupport::BitmapRgb(bmp, width, height));
+    DeleteObject(bmp);
+    return ok ? 0 : 1;
+}
