@@ -12,47 +12,47 @@ PanelSpec ConfigPanel() {
     PanelSpec p{.name = "FrameCONFIG", .title = "Program Options", .titleLabel = "LabTitleCONFIG",
                 .titleLeft = 1320, .verticalRule = kOptionRule, .horizontalRule = kOptionRule};
     p.sections = {{960, "LabSectionStartup", "Startup"},
-                  {1860, "LabSectionGeneric", "Generic Options"},
-                  {3000, "LabSectionDefrag", "Defrag Options"}};
+                  {1980, "LabSectionGeneric", "Generic Options"},
+                  {3120, "LabSectionDefrag", "Defrag Options"}};
     auto& c = p.controls;
     // Startup
     c.push_back({.name = "Check1", .kind = Kind::CheckBox, .left = 720, .top = 1320, .width = 2535, .height = 255,
                  .caption = "Launch at Windows startup"});
-    c.push_back({.name = "Check3", .kind = Kind::CheckBox, .left = 720, .top = 1560, .width = 2535, .height = 255,
+    c.push_back({.name = "Check3", .kind = Kind::CheckBox, .left = 720, .top = 1590, .width = 2535, .height = 255,
                  .caption = "Hide at startup"});
     // Generic Options
-    c.push_back({.name = "LabInterval", .left = 720, .top = 2250, .width = 1455, .height = 255,
+    c.push_back({.name = "LabInterval", .left = 720, .top = 2370, .width = 1455, .height = 255,
                  .caption = "Update interval:"});
-    c.push_back({.name = "Option1", .kind = Kind::OptionButton, .left = 2280, .top = 2220, .width = 855,
+    c.push_back({.name = "Option1", .kind = Kind::OptionButton, .left = 2400, .top = 2340, .width = 855,
                  .height = 255, .caption = "Low", .group = kIntervalGroup});
-    c.push_back({.name = "Option2", .kind = Kind::OptionButton, .left = 3180, .top = 2220, .width = 975,
+    c.push_back({.name = "Option2", .kind = Kind::OptionButton, .left = 3240, .top = 2340, .width = 975,
                  .height = 255, .caption = "Normal", .group = kIntervalGroup, .value = 1});
-    c.push_back({.name = "Option3", .kind = Kind::OptionButton, .left = 4200, .top = 2220, .width = 855,
+    c.push_back({.name = "Option3", .kind = Kind::OptionButton, .left = 4200, .top = 2340, .width = 855,
                  .height = 255, .caption = "High", .group = kIntervalGroup});
-    c.push_back({.name = "LabSysTray", .left = 720, .top = 2610, .width = 1575, .height = 255,
+    c.push_back({.name = "LabSysTray", .left = 720, .top = 2730, .width = 1680, .height = 255,
                  .caption = "SysTray visualization:"});
-    c.push_back({.name = "Option4", .kind = Kind::OptionButton, .left = 2280, .top = 2580, .width = 1215,
+    c.push_back({.name = "Option4", .kind = Kind::OptionButton, .left = 2400, .top = 2700, .width = 1215,
                  .height = 255, .caption = "RAM Meter", .group = kTrayGroup});
-    c.push_back({.name = "Option5", .kind = Kind::OptionButton, .left = 3600, .top = 2580, .width = 1215,
+    c.push_back({.name = "Option5", .kind = Kind::OptionButton, .left = 3720, .top = 2700, .width = 1215,
                  .height = 255, .caption = "CPU Meter", .group = kTrayGroup, .value = 1});
     // Defrag Options
-    c.push_back({.name = "Check2", .kind = Kind::CheckBox, .left = 720, .top = 3360, .width = 2535, .height = 255,
+    c.push_back({.name = "Check2", .kind = Kind::CheckBox, .left = 720, .top = 3480, .width = 2535, .height = 255,
                  .caption = "Activate Automatic Defrag"});
-    c.push_back({.name = "Option6", .kind = Kind::OptionButton, .left = 960, .top = 3660, .width = 1815,
+    c.push_back({.name = "Option6", .kind = Kind::OptionButton, .left = 960, .top = 3780, .width = 1815,
                  .height = 255, .caption = "with Fast-Defrag", .group = kDefragGroup, .value = 1});
-    c.push_back({.name = "Option7", .kind = Kind::OptionButton, .left = 2880, .top = 3660, .width = 1935,
+    c.push_back({.name = "Option7", .kind = Kind::OptionButton, .left = 2880, .top = 3780, .width = 1935,
                  .height = 255, .caption = "with Normal Defrag", .group = kDefragGroup});
-    c.push_back({.name = "LabIfRAM", .left = 960, .top = 4050, .width = 1575, .height = 255,
+    c.push_back({.name = "LabIfRAM", .left = 960, .top = 4170, .width = 1575, .height = 255,
                  .caption = "- If RAM used is  > of"});
-    c.push_back({.name = "SliderRAM", .kind = Kind::Slider, .left = 2520, .top = 3990, .width = 1815, .height = 375,
+    c.push_back({.name = "SliderRAM", .kind = Kind::Slider, .left = 2520, .top = 4110, .width = 1815, .height = 375,
                  .min = 60, .max = 90, .value = 60});
-    c.push_back({.name = "Lab_cfg_RAM", .left = 4380, .top = 4050, .width = 615, .height = 255,
+    c.push_back({.name = "Lab_cfg_RAM", .left = 4380, .top = 4170, .width = 615, .height = 255,
                  .caption = "60 %", .font = kArialBold});
-    c.push_back({.name = "LabIfCPU", .left = 960, .top = 4470, .width = 1575, .height = 255,
+    c.push_back({.name = "LabIfCPU", .left = 960, .top = 4560, .width = 1575, .height = 255,
                  .caption = "- If CPU used is  < of"});
-    c.push_back({.name = "SliderCPU", .kind = Kind::Slider, .left = 2520, .top = 4410, .width = 1815, .height = 375,
+    c.push_back({.name = "SliderCPU", .kind = Kind::Slider, .left = 2520, .top = 4500, .width = 1815, .height = 375,
                  .min = 5, .max = 50, .value = 5});
-    c.push_back({.name = "Lab_cfg_CPU", .left = 4380, .top = 4470, .width = 615, .height = 255,
+    c.push_back({.name = "Lab_cfg_CPU", .left = 4380, .top = 4560, .width = 615, .height = 255,
                  .caption = "5 %", .font = kArialBold});
     c.push_back({.name = "MySalva", .kind = Kind::Button, .left = 2520, .top = 5040, .width = 1215, .height = 375,
                  .caption = "Salva", .font = kButtonFont, .tooltip = "Salva"});

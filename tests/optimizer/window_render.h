@@ -11,7 +11,10 @@
 
 namespace optimizer::testing {
 
-inline void RenderTree(HWND window, HDC dc, POINT root) {
+// Each window paints into a DC of its own whose origin is its client corner,
+// as on screen (the system controls clip to their client rectangle in device
+// coordinates); the result is copied over what lies beneath.
+inline void RenderTree(HWND window, HDC target, POINT root, RECT clip) {
     RECT wr{};
     GetWindowRect(window, &wr);
     OffsetRect(&wr, -root.x, -root.y);
@@ -20,21 +23,37 @@ inline void RenderTree(HWND window, HDC dc, POINT root) {
     RECT cr{};
     GetClientRect(window, &cr);
     OffsetRect(&cr, client.x - root.x, client.y - root.y);
+    IntersectRect(&wr, &wr, &clip);
 
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, wr.left, wr.top, wr.right, wr.bottom);
     const LONG style = GetWindowLongA(window, GWL_STYLE), ex = GetWindowLongA(window, GWL_EXSTYLE);
-    if (ex & WS_EX_CLIENTEDGE) DrawEdge(dc, &wr, EDGE_SUNKEN, BF_RECT);
-    else if (style & WS_BORDER) FrameRect(dc, &wr, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    IntersectClipRect(dc, cr.left, cr.top, cr.right, cr.bottom);
-    SetViewportOrgEx(dc, cr.left, cr.top, nullptr);
-    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-    SetViewportOrgEx(dc, 0, 0, nullptr);
+    {
+        const int saved = SaveDC(target);
+        IntersectClipRect(target, wr.left, wr.top, wr.right, wr.bottom);
+        RECT edge{};
+        GetWindowRect(window, &edge);
+        OffsetRect(&edge, -root.x, -root.y);
+        if (ex & WS_EX_CLIENTEDGE) DrawEdge(target, &edge, EDGE_SUNKEN, BF_RECT);
+        else if (style & WS_BORDER) FrameRect(target, &edge, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        RestoreDC(target, saved);
+    }
+    const int w = cr.right - cr.left, h = cr.bottom - cr.top;
+    if (w > 0 && h > 0) {
+        win32::MemoryDC dc(target);
+        win32::Bitmap bitmap(CreateCompatibleBitmap(target, w, h));
+        win32::SelectScope select(dc.get(), bitmap.get());
+        BitBlt(dc.get(), 0, 0, w, h, target, cr.left, cr.top, SRCCOPY);
+        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT | PRF_ERASEBKGND);
+        const int saved = SaveDC(target);
+        IntersectClipRect(target, wr.left, wr.top, wr.right, wr.bottom);
+        BitBlt(target, cr.left, cr.top, w, h, dc.get(), 0, 0, SRCCOPY);
+        RestoreDC(target, saved);
+    }
+    RECT inner{};
+    IntersectRect(&inner, &cr, &wr);
     HWND child = GetWindow(window, GW_CHILD);
     if (child) child = GetWindow(child, GW_HWNDLAST);
     for (; child; child = GetWindow(child, GW_HWNDPREV))
-        if (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) RenderTree(child, dc, root);
-    RestoreDC(dc, saved);
+        if (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) RenderTree(child, target, root, inner);
 }
 
 // The client area of `window` with its children, as a bitmap of the client size.
@@ -50,7 +69,7 @@ inline win32::Bitmap RenderClient(HWND window, int& width, int& height) {
     win32::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
     {
         win32::SelectScope select(dc.get(), bitmap.get());
-        RenderTree(window, dc.get(), root);
+        RenderTree(window, dc.get(), root, RECT{0, 0, width, height});
     }
     return bitmap;
 }

@@ -1,0 +1,75 @@
+// What one sampling tick's readings cost: the memory readout (into nothing,
+// and into the real RAM panel) against the bare system call, and the NT
+// sampler's Query against its three bare system queries.
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bench_util.h"
+#include "cpu_usage_nt.h"
+#include "mem_status.h"
+#include "ramdef.h"
+
+namespace {
+
+class NullDisplay final : public metrics::MemoryDisplay {
+public:
+    void SetGaugeMin(metrics::MemoryGauge, std::int64_t) override {}
+    void SetGaugeMax(metrics::MemoryGauge, std::int64_t) override {}
+    void SetGaugeValue(metrics::MemoryGauge, std::int64_t) override {}
+    void SetCaption(metrics::MemoryLabel, const std::string&) override {}
+};
+
+// Median over several runs of the time per call, in microseconds.
+double MicrosPerCall(const std::function<void()>& call, int calls = 2000, int runs = 9) {
+    std::vector<double> perCall;
+    for (int r = 0; r < runs; ++r) {
+        const double start = bench::NowSeconds();
+        for (int i = 0; i < calls; ++i) call();
+        perCall.push_back((bench::NowSeconds() - start) / calls * 1e6);
+    }
+    return bench::Median(perCall);
+}
+
+void Report(const char* what, double micros, double baseline) {
+    std::printf("%-44s %9.2f us/call  %6.2fx baseline\n", what, micros, baseline > 0 ? micros / baseline : 0.0);
+}
+
+}  // namespace
+
+int main() {
+    const double bare = MicrosPerCall([] {
+        MEMORYSTATUSEX ex{};
+        ex.dwLength = sizeof ex;
+        GlobalMemoryStatusEx(&ex);
+    });
+    NullDisplay nothing;
+    const double readout = MicrosPerCall([&] { metrics::ReadMemoryStatus(nothing); });
+
+    optimizer::RamDef window;
+    window.Create(nullptr);
+    const double panel = MicrosPerCall([&] { metrics::ReadMemoryStatus(window); }, 500);
+
+    metrics::NtdllSystemInformation& system = metrics::NtdllSystemInformation::Instance();
+    const double queries = MicrosPerCall([&] {
+        SYSTEM_BASIC_INFORMATION basic{};
+        SYSTEM_TIMEOFDAY_INFORMATION time{};
+        SYSTEM_PERFORMANCE_INFORMATION performance{};
+        system.Query(metrics::kSystemBasicInformation, &basic, sizeof basic);
+        system.Query(metrics::kSystemTimeOfDayInformation, &time, sizeof time);
+        system.Query(metrics::kSystemPerformanceInformation, &performance, sizeof performance);
+    });
+    metrics::clsCPUUsageNT sampler;
+    sampler.Initialize();
+    const double query = MicrosPerCall([&] { sampler.Query(); });
+
+    std::printf("memory status and processor load, per call (median of 9 runs)\n");
+    Report("GlobalMemoryStatusEx (baseline)", bare, bare);
+    Report("ReadMemoryStatus, no display", readout, bare);
+    Report("ReadMemoryStatus into the RAM panel", panel, bare);
+    Report("three NtQuerySystemInformation (baseline)", queries, queries);
+    Report("clsCPUUsageNT::Query", query, queries);
+    return 0;
+}
