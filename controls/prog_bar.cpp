@@ -46,7 +46,9 @@ ProgBar::ProgBar(HWND parent, const RECT& bounds, const PropertyBag& bag, int id
     SetMax(bag.Read<std::int64_t>("Max", kDefaultMax));
     SetMin(bag.Read<std::int64_t>("Min", kDefaultMin));
     SetValue(bag.Read<std::int64_t>("Value", kDefaultValue));
-    SetBorderStyle(static_cast<int>(std::clamp<std::int64_t>(bag.Read<std::int64_t>("BorderStyle", kDefaultBorderStyle), -1, 2)));
+    // Narrowed with the clamp the setting rule applies anyway, so no stored number wraps.
+    const std::int64_t border = bag.Read<std::int64_t>("BorderStyle", kDefaultBorderStyle);
+    SetBorderStyle(static_cast<int>(std::clamp<std::int64_t>(border, 0, 1)));
 }
 
 void ProgBar::SetBackColor(std::uint32_t colour) {

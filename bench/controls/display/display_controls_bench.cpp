@@ -15,7 +15,7 @@ using bench::Median;
 using bench::NowSeconds;
 
 constexpr int kUpdatesPerRun = 1000;
-constexpr int kRuns = 41;
+constexpr int kRuns = 101;
 
 void MeasureMeter(HWND parent, int width, int height) {
     controls::PropertyBag bag;
