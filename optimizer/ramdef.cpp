@@ -58,6 +58,7 @@ void RamDef::CreatePanel(const PanelSpec& spec) {
     HICON icon = spec.icon == PanelIcon::FrameRAM && ramIcon_ ? ramIcon_->icon()
                  : programIcon_                                ? programIcon_->icon()
                                                                : nullptr;
+    const size_t firstControl = order_.size();
     auto panel = std::make_unique<Panel>(*this, spec, dpi_, icon);
     const int side = Px(geometry::kPanelSize);
     panel->Create(parentWindow, 0, 0, side, side, NextId());
@@ -79,6 +80,13 @@ void RamDef::CreatePanel(const PanelSpec& spec) {
         Container* target = &p;
         if (!control.container.empty()) target = frames_.at(control.container);
         CreateControl(*target, control);
+    }
+    // Labels are drawn on the panel's surface, under every windowed control
+    // (a gauge's top row may touch a label above it); the later label lies higher.
+    for (size_t i = order_.size(); i-- > firstControl;) {
+        const ControlEntry& e = order_[i];
+        if (e.kind == Kind::Label && e.standard)
+            SetWindowPos(e.standard->hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     // A nested panel lies above everything else of its parent.
     SetWindowPos(p.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -161,6 +161,15 @@ TEST_F(ControlsTest, PanelPaintsTheCommonLook) {
     EXPECT_EQ(PixelAt(PanelId::FrameSYS, 930, 3210), RGB(255, 0, 0));
 }
 
+TEST_F(ControlsTest, LabelsLieUnderTheWindowedControls) {
+    // LabRAM's last row is the first row of PB2: the gauge must show there.
+    window().ShowPanel(PanelId::FrameRAM);
+    window().gauge("PB2").SetMax(100);
+    window().gauge("PB2").SetValue(0);
+    EXPECT_EQ(PixelAt(PanelId::FrameRAM, 1500, 1560), RGB(0, 255, 0));
+    EXPECT_EQ(PixelAt(PanelId::FrameRAM, 3300, 1560), RGB(0, 255, 0));
+}
+
 TEST_F(ControlsTest, LabelsShowTheirCaptionAndFilledLabelsTheirColour) {
     auto& notice = window().label("LabelCacheAvviso");
     notice.SetVisible(true);
