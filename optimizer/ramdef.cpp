@@ -36,7 +36,11 @@ void RamDef::Create(HWND parent) {
                        r.right - r.left, r.bottom - r.top, nullptr, nullptr);
     }
     if (!hwnd()) return;
-    if (programIcon_) SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(programIcon_->icon()));
+    // Icons at the sizes the system asks for.
+    bigIcon_ = icons::ProgramIcon(GetSystemMetrics(SM_CXICON));
+    smallIcon_ = icons::ProgramIcon(GetSystemMetrics(SM_CXSMICON));
+    if (bigIcon_) SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_->icon()));
+    if (smallIcon_) SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_->icon()));
 
     Timer1.Attach(hwnd());
     TimerDefrag.Attach(hwnd());
@@ -46,7 +50,7 @@ void RamDef::Create(HWND parent) {
 
     // The tray picture and the skin holder are never shown.
     pic1_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
-    pic1_.SetPicture(icons::ProgramIcon(16));
+    pic1_.SetPicture(icons::ProgramIcon(GetSystemMetrics(SM_CXSMICON)));
     skinHolder_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
 }
 

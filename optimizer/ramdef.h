@@ -132,7 +132,7 @@ private:
     std::map<std::string, std::function<void()>> handlers_;
     struct Custom;
     std::unique_ptr<Custom> custom_;
-    win32::PicturePtr programIcon_, ramIcon_;
+    win32::PicturePtr programIcon_, ramIcon_, bigIcon_, smallIcon_;
     PictureBox pic1_{"Pic1"};
     PictureBox skinHolder_{"MyButtonDefSkin"};
 };
