@@ -250,6 +250,10 @@ void MyButton::ApplyAccessKeyRule() {
 
 void MyButton::SetSkinPicture(const std::optional<NamedControl>& picture) {
     Changed("SPN");
+    ApplySkin(picture);
+}
+
+void MyButton::ApplySkin(const std::optional<NamedControl>& picture) {
     if (picture && !picture->isPictureBox) throw ControlError(5, "MyButton::SkinPicture");
     skin_ = picture;
     skinName_ = picture ? picture->name : std::string();
@@ -269,7 +273,7 @@ void MyButton::SetSkinPictureName(std::string_view name) {
     std::optional<NamedControl> found = findControl_(name);
     if (!found) return;
     try {
-        SetSkinPicture(found);
+        ApplySkin(found);
     } catch (const ControlError&) {
     }
 }

@@ -210,6 +210,7 @@ private:
     void Changed(std::string_view name);
     void StoreAndRefresh(std::string_view name);
     void ApplyAccessKeyRule();
+    void ApplySkin(const std::optional<NamedControl>& picture);
 
     // Window events.
     LRESULT MyButton_GotFocus();

@@ -187,6 +187,11 @@ void DrawSkinned(HDC dc, const ButtonLook& look, ButtonState s, UINT flags) {
         TileBlit(dc, RECT{c, Hh, W, H}, RECT{Lc, SHh, Rc, SH}, skin.get());
         TileBlit(dc, RECT{0, 0, c, H}, RECT{L, h, Lc, SHh}, skin.get());
         TileBlit(dc, RECT{Wc, h, W, Hh}, RECT{Rc, h, R, SHh}, skin.get());
+        // The edges ran under the corners; give the corners' magenta pixels the
+        // background to show, as a rounded skin means them to.
+        const COLORREF back = win32::ResolveColour(look.backColor);
+        for (const RECT& corner : {RECT{0, 0, c, h}, RECT{0, Hh, c, H}, RECT{Wc, 0, W, h}, RECT{Wc, Hh, W, H}})
+            FillColour(dc, corner, back);
         Check(TransparentBlit(dc, 0, 0, c, h, skin.get(), L, 0, kMagenta));
         Check(TransparentBlit(dc, 0, Hh, c, h, skin.get(), L, SHh, kMagenta));
         Check(TransparentBlit(dc, Wc, 0, c, h, skin.get(), Rc, 0, kMagenta));

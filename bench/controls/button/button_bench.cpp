@@ -1,0 +1,90 @@
+// Time of one DrawState of a skinned button with the default skin: 81 x 25
+// (the program's size) and 300 x 60, with GdiTransparentBlt and with the
+// mask method; the plain drawing without a skin is the baseline. "drawn" is
+// the drawing into the button's image, "shown" adds bringing it to the window.
+#include <windows.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "bench_util.h"
+#include "button_host.h"
+#include "my_button.h"
+#include "my_button_draw.h"
+#include "transparent_blit.h"
+
+namespace {
+
+using controls::MyButton;
+
+constexpr int kRuns = 15;
+constexpr int kDrawsPerRun = 200;
+
+// Median microseconds of one call of `draw`.
+template <class F>
+double MedianMicros(F draw) {
+    for (int i = 0; i < 20; ++i) draw();  // warm up
+    std::vector<double> runs;
+    for (int r = 0; r < kRuns; ++r) {
+        const double start = bench::NowSeconds();
+        for (int i = 0; i < kDrawsPerRun; ++i) draw();
+        runs.push_back((bench::NowSeconds() - start) / kDrawsPerRun * 1e6);
+    }
+    return bench::Median(runs);
+}
+
+struct Figures {
+    double shown, drawn;
+};
+
+Figures Measure(buttontest::Host& host, int w, int h, bool skin, bool mask) {
+    if (mask) controls::SetTransparentBltLookup([]() -> controls::GdiTransparentBltFn { return nullptr; });
+    MyButton b(host.hwnd(), RECT{5, 5, 5 + w, 5 + h}, MyButton::NewControlProperties("Defrag"), host.Finder());
+    if (!skin) b.SetSkinPictureName("");
+    b.SetDisplaceText(1);
+    Figures f{};
+    f.shown = MedianMicros([&b] { b.Refresh(); });
+
+    // The same draw into a memory image, without the window.
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP image = CreateCompatibleBitmap(screen, w, h);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, image);
+    controls::ButtonLook look;
+    look.width = w;
+    look.height = h;
+    look.text = "Defrag";
+    look.backColor = 0x8000000F;
+    look.hasSkin = skin;
+    look.skin = skin ? controls::DefaultSkinPicture()->bitmap() : nullptr;
+    f.drawn = MedianMicros([&] { controls::DrawButtonState(dc, look, controls::ButtonState::Normal); });
+    SelectObject(dc, old);
+    DeleteObject(image);
+    DeleteDC(dc);
+    controls::SetTransparentBltLookup(nullptr);
+    return f;
+}
+
+}  // namespace
+
+int main() {
+    buttontest::Host host(400, 100, true);
+    const double lookup = MedianMicros([] { (void)controls::LookUpGdiTransparentBlt(); });
+    std::printf("button_bench: median time of one DrawState (microseconds; %d runs of %d draws)\n", kRuns,
+                kDrawsPerRun);
+    std::printf("  %-10s %-18s %10s %10s %8s\n", "size", "copy method", "shown", "drawn", "x plain");
+    for (auto [w, h] : {std::pair{81, 25}, std::pair{300, 60}}) {
+        const Figures plain = Measure(host, w, h, false, false);
+        std::printf("  %3dx%-6d %-18s %10.1f %10.1f %8s\n", w, h, "plain (no skin)", plain.shown, plain.drawn, "1.0");
+        for (bool mask : {false, true}) {
+            const Figures f = Measure(host, w, h, true, mask);
+            std::printf("  %3dx%-6d %-18s %10.1f %10.1f %8.1f\n", w, h, mask ? "mask method" : "GdiTransparentBlt",
+                        f.shown, f.drawn, f.drawn / plain.drawn);
+        }
+    }
+    std::printf("  lookup of GdiTransparentBlt in gdi32.dll (4 per skinned draw): %.1f\n", lookup);
+    std::fflush(stdout);
+    return 0;
+}
