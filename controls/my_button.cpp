@@ -448,6 +448,10 @@ LRESULT MyButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             DrawState(ButtonState::Focused);
         }
         return 0;
+    case WM_ENABLE:
+        // Enabled or disabled from outside (EnableWindow by the container): keep the property in step.
+        if ((wParam != FALSE) != enabled_) SetEnabled(wParam != FALSE);
+        return 0;
     case WM_DESTROY:
         skin_.reset();
         picture_.reset();

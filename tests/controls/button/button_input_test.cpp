@@ -44,6 +44,7 @@ enum class In {
     Enable,     // Enabled := true
     NoHover,    // DisableHover := true
     BmClick,    // BM_CLICK from outside (automation)
+    WinDisable, // EnableWindow(FALSE) by the container
 };
 
 struct Step {
@@ -104,6 +105,7 @@ void Send(MyButton& b, const Step& step) {
     case In::Enable: b.SetEnabled(true); break;
     case In::NoHover: b.SetDisableHover(true); break;
     case In::BmClick: SendMessageA(h, BM_CLICK, 0, 0); break;
+    case In::WinDisable: EnableWindow(h, FALSE); break;
     }
 }
 
@@ -154,6 +156,9 @@ const std::vector<Sequence> kSequences = {
     {"DisablingAHoveredButtonAndEnablingIt",
      {At(In::Move, 10, 10), In::Disable, In::Enable},
      {"Move Hover [Hover]", "[Disabled]", "[Normal]"}},
+    {"DisabledByTheContainerWhilePressed",
+     {kFocus, At(In::LDown, 10, 10), In::WinDisable, In::Enable, At(In::Move, 10, 10)},
+     {"[Focused]", "Down Move [Pressed]", "[Disabled]", "[Normal]", "Move Hover [Hover]"}},
     {"LosingFocus",
      {kFocus, In::Blur},
      {"[Focused]", "[Normal]"}},

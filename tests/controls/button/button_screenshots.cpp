@@ -144,8 +144,34 @@ int main(int argc, char** argv) {
     SelectObject(skinDc, oldSkin);
     DeleteDC(skinDc);
     SelectObject(dc, old);
+
+    // The five states of the program's 81 x 25 button, four times enlarged, one under the other.
+    constexpr int kZoom = 4, kZw = 81, kZh = 25;
+    const int zw = kZw * kZoom + 10, zh = 5 * (kZh * kZoom + 6) + 4;
+    HDC display = GetDC(nullptr);
+    HBITMAP zoom = CreateCompatibleBitmap(display, zw, zh);
+    HGDIOBJ oldZoom = SelectObject(dc, zoom);
+    RECT zoomAll{0, 0, zw, zh};
+    FillRect(dc, &zoomAll, GetSysColorBrush(COLOR_BTNFACE));
+    for (int s = 1; s <= kCols; ++s) {
+        MyButton b(host.hwnd(), RECT{0, 0, kZw, kZh}, MyButton::NewControlProperties("Defrag"), host.Finder());
+        b.SetDisplaceText(1);
+        Drive(b, s);
+        HDC one = CreateCompatibleDC(dc);
+        HBITMAP oneImage = CreateCompatibleBitmap(display, kZw, kZh);
+        HGDIOBJ oldOne = SelectObject(one, oneImage);
+        SendMessageA(b.hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(one), PRF_CLIENT);
+        StretchBlt(dc, 5, 4 + (s - 1) * (kZh * kZoom + 6), kZw * kZoom, kZh * kZoom, one, 0, 0, kZw, kZh, SRCCOPY);
+        SelectObject(one, oldOne);
+        DeleteObject(oneImage);
+        DeleteDC(one);
+    }
+    SelectObject(dc, oldZoom);
+    ReleaseDC(nullptr, display);
+    const bool zoomOk = testsupport::WritePng(out + "/my_button_zoom.png", zw, zh, testsupport::BitmapRgb(zoom, zw, zh));
+    DeleteObject(zoom);
     DeleteDC(dc);
-    const bool ok = testsupport::WritePng(out + "/buttons.png", width, height, testsupport::BitmapRgb(bmp, width, height));
+    const bool ok = zoomOk && testsupport::WritePng(out + "/my_button_states.png", width, height, testsupport::BitmapRgb(bmp, width, height));
     DeleteObject(bmp);
     return ok ? 0 : 1;
 }
