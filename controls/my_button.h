@@ -227,6 +227,12 @@ private:
     LRESULT MyButton_Show(bool shown);
     LRESULT MyButton_SetCursor(WPARAM wParam, LPARAM lParam);
     LRESULT MyButton_GetText(WPARAM size, LPARAM buffer) const;
+    LRESULT MyButton_SetText(const char* text);
+    LRESULT MyButton_GetDlgCode(LPARAM lParam) const;
+    LRESULT MyButton_BmClick();
+    LRESULT MyButton_Enable(bool enabled);
+    LRESULT MyButton_PrintClient(HDC dc) const;
+    LRESULT MyButton_Terminate();
 
     // Properties.
     std::string text_;

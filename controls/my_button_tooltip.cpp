@@ -31,16 +31,21 @@ void ButtonTooltip::Set(HWND button, const std::string& text) {
                            GetModuleHandleA(nullptr), nullptr);
     if (!tip_) return;
     text_ = text;
+    button_ = button;
     TTTOOLINFOA info = ToolFor(button, text_);
     SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void ButtonTooltip::Destroy() {
     if (tip_) {
+        // Take the tool off first, so the tooltip lets go of the button's messages.
+        TTTOOLINFOA info = ToolFor(button_, text_);
+        SendMessageA(tip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
         DestroyWindow(tip_);
         tip_ = nullptr;
     }
     text_.clear();
+    button_ = nullptr;
 }
 
 }  // namespace controls

@@ -21,6 +21,7 @@ public:
 
 private:
     HWND tip_ = nullptr;
+    HWND button_ = nullptr;
     std::string text_;
 };
 

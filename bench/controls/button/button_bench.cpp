@@ -18,20 +18,20 @@ namespace {
 
 using controls::MyButton;
 
-constexpr int kRuns = 15;
-constexpr int kDrawsPerRun = 200;
+constexpr int kDraws = 1000;
 
-// Median microseconds of one call of `draw`.
+// Median microseconds of one call of `draw`, each call timed on its own.
 template <class F>
 double MedianMicros(F draw) {
     for (int i = 0; i < 20; ++i) draw();  // warm up
-    std::vector<double> runs;
-    for (int r = 0; r < kRuns; ++r) {
+    std::vector<double> times;
+    times.reserve(kDraws);
+    for (int i = 0; i < kDraws; ++i) {
         const double start = bench::NowSeconds();
-        for (int i = 0; i < kDrawsPerRun; ++i) draw();
-        runs.push_back((bench::NowSeconds() - start) / kDrawsPerRun * 1e6);
+        draw();
+        times.push_back((bench::NowSeconds() - start) * 1e6);
     }
-    return bench::Median(runs);
+    return bench::Median(times);
 }
 
 struct Figures {
@@ -72,8 +72,7 @@ Figures Measure(buttontest::Host& host, int w, int h, bool skin, bool mask) {
 int main() {
     buttontest::Host host(400, 100, true);
     const double lookup = MedianMicros([] { (void)controls::LookUpGdiTransparentBlt(); });
-    std::printf("button_bench: median time of one DrawState (microseconds; %d runs of %d draws)\n", kRuns,
-                kDrawsPerRun);
+    std::printf("button_bench: median time of one DrawState (microseconds, median of %d draws)\n", kDraws);
     std::printf("  %-10s %-18s %10s %10s %8s\n", "size", "copy method", "shown", "drawn", "x plain");
     for (auto [w, h] : {std::pair{81, 25}, std::pair{300, 60}}) {
         const Figures plain = Measure(host, w, h, false, false);
