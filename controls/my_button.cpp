@@ -40,9 +40,8 @@ ButtonFont ContainerFont(HWND parent) {
     HFONT handle = parent ? reinterpret_cast<HFONT>(SendMessageA(parent, WM_GETFONT, 0, 0)) : nullptr;
     LOGFONTA lf{};
     if (!handle || !GetObjectA(handle, sizeof lf, &lf)) return font;
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    win32::WindowDC screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
     font.name = lf.lfFaceName;
     font.size = lf.lfHeight < 0 ? -lf.lfHeight * 72.0 / dpi : lf.lfHeight * 72.0 / dpi;
     font.bold = lf.lfWeight >= FW_BOLD;
@@ -62,7 +61,6 @@ HCURSOR StandardPointer(std::int16_t pointer) {
 }
 
 }  // namespace
-
 
 MyButton::MyButton(HWND parent, const RECT& rect, const PropertyBag& properties, ControlFinder findControl, int id,
                    bool visible)
@@ -115,6 +113,7 @@ void MyButton::DrawState(ButtonState s) {
     GetClientRect(hwnd(), &r);
     state_ = s;
     impl_->surface.EnsureSize(hwnd(), r.right, r.bottom);
+    if (!impl_->surface.dc()) return;
 
     ButtonLook look;
     look.width = r.right;

@@ -3,6 +3,8 @@
 // complete draw is then brought to the window in one copy, so nothing flickers.
 #include <windows.h>
 
+#include <memory>
+
 #include "gdi.h"
 
 namespace controls {
@@ -16,7 +18,7 @@ public:
 
     // Makes the image width x height (compatible with the window), keeping it when it already is.
     void EnsureSize(HWND window, int width, int height);
-    HDC dc() const { return dc_; }
+    HDC dc() const { return dc_ ? dc_->get() : nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
     // Copies the image to the window / to `target` at (0, 0).
@@ -25,7 +27,7 @@ public:
 
 private:
     void Clear();
-    HDC dc_ = nullptr;
+    std::unique_ptr<win32::MemoryDC> dc_;
     win32::Bitmap image_;
     HGDIOBJ original_ = nullptr;
     int width_ = 0;

@@ -10,6 +10,7 @@
 
 #include "bench_util.h"
 #include "button_host.h"
+#include "gdi.h"
 #include "my_button.h"
 #include "my_button_draw.h"
 #include "transparent_blit.h"
@@ -47,11 +48,10 @@ Figures Measure(buttontest::Host& host, int w, int h, bool skin, bool mask) {
     f.shown = MedianMicros([&b] { b.Refresh(); });
 
     // The same draw into a memory image, without the window.
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP image = CreateCompatibleBitmap(screen, w, h);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(dc, image);
+    win32::WindowDC screen(nullptr);
+    win32::MemoryDC dc(screen.get());
+    win32::Bitmap image(CreateCompatibleBitmap(screen.get(), w, h));
+    win32::SelectScope hold(dc.get(), image.get());
     controls::ButtonLook look;
     look.width = w;
     look.height = h;
@@ -59,10 +59,7 @@ Figures Measure(buttontest::Host& host, int w, int h, bool skin, bool mask) {
     look.backColor = 0x8000000F;
     look.hasSkin = skin;
     look.skin = skin ? controls::DefaultSkinPicture()->bitmap() : nullptr;
-    f.drawn = MedianMicros([&] { controls::DrawButtonState(dc, look, controls::ButtonState::Normal); });
-    SelectObject(dc, old);
-    DeleteObject(image);
-    DeleteDC(dc);
+    f.drawn = MedianMicros([&] { controls::DrawButtonState(dc.get(), look, controls::ButtonState::Normal); });
     controls::SetTransparentBltLookup(nullptr);
     return f;
 }

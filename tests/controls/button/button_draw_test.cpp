@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "button_host.h"
+#include "gdi.h"
 #include "my_button.h"
 #include "my_button_gdi.h"
 #include "transparent_blit.h"
@@ -31,9 +32,8 @@ struct SkinPixels {
         BITMAPINFO bi{};
         bi.bmiHeader = {sizeof bi.bmiHeader, width, -height, 1, 32, BI_RGB};
         std::vector<std::uint32_t> raw(static_cast<size_t>(width) * height);
-        HDC screen = GetDC(nullptr);
-        GetDIBits(screen, bitmap, 0, height, raw.data(), &bi, DIB_RGB_COLORS);
-        ReleaseDC(nullptr, screen);
+        win32::WindowDC screen(nullptr);
+        GetDIBits(screen.get(), bitmap, 0, height, raw.data(), &bi, DIB_RGB_COLORS);
         for (auto v : raw) pixels.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
     }
     COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -226,10 +226,9 @@ win32::PicturePtr SkinWithMagentaCorners() {
         }
     BITMAPINFO bi{};
     bi.bmiHeader = {sizeof bi.bmiHeader, 150, -21, 1, 32, BI_RGB};
-    HDC screen = GetDC(nullptr);
-    HBITMAP bmp = CreateDIBitmap(screen, &bi.bmiHeader, CBM_INIT, bgr.data(), &bi, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    return win32::Picture::FromBitmap(bmp);
+    win32::WindowDC screen(nullptr);
+    return win32::Picture::FromBitmap(
+        CreateDIBitmap(screen.get(), &bi.bmiHeader, CBM_INIT, bgr.data(), &bi, DIB_RGB_COLORS));
 }
 
 class TransparentCorners : public ButtonDraw, public ::testing::WithParamInterface<bool> {};
@@ -344,10 +343,9 @@ win32::PicturePtr SquareOnMagenta() {
         for (int x = 2; x < 6; ++x) px[static_cast<size_t>(y) * 8 + x] = 0;
     BITMAPINFO bi{};
     bi.bmiHeader = {sizeof bi.bmiHeader, 8, -8, 1, 32, BI_RGB};
-    HDC screen = GetDC(nullptr);
-    HBITMAP bmp = CreateDIBitmap(screen, &bi.bmiHeader, CBM_INIT, px.data(), &bi, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    return win32::Picture::FromBitmap(bmp);
+    win32::WindowDC screen(nullptr);
+    return win32::Picture::FromBitmap(
+        CreateDIBitmap(screen.get(), &bi.bmiHeader, CBM_INIT, px.data(), &bi, DIB_RGB_COLORS));
 }
 
 class PictureDraw : public ButtonDraw, public ::testing::WithParamInterface<bool> {};

@@ -4,11 +4,14 @@
 // picture box.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gdi.h"
 #include "my_button.h"
 #include "window.h"
 
@@ -62,17 +65,15 @@ public:
         bi.bmiHeader.biBitCount = 32;
         bi.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        HDC dc = CreateCompatibleDC(nullptr);
-        HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ old = SelectObject(dc, bmp);
-        SendMessageA(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        win32::MemoryDC dc;
+        win32::Bitmap bmp(CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (!bmp) return;
+        win32::SelectScope hold(dc.get(), bmp.get());
+        SendMessageA(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
         GdiFlush();
         const auto* p = static_cast<const std::uint32_t*>(bits);
         pixels.assign(p, p + static_cast<size_t>(width) * height);
         for (auto& px : pixels) px &= 0xFFFFFF;
-        SelectObject(dc, old);
-        DeleteObject(bmp);
-        DeleteDC(dc);
     }
     // As RGB(r, g, b) would give it.
     COLORREF At(int x, int y) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "button_host.h"
+#include "gdi.h"
 #include "my_button.h"
 #include "png_writer.h"
 #include "transparent_blit.h"
@@ -20,25 +21,28 @@ win32::PicturePtr SampleIcon() { return win32::Picture::FromIcon(CopyIcon(LoadIc
 
 // A 16 x 16 bitmap picture: a dark-green disc on magenta, the transparent colour.
 win32::PicturePtr SampleBitmap() {
-    HDC screen = GetDC(nullptr);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, 16, 16);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
-    RECT all{0, 0, 16, 16};
-    FillRect(dc, &all, magenta);
-    HBRUSH green = CreateSolidBrush(RGB(0, 110, 40));
-    HGDIOBJ oldBrush = SelectObject(dc, green);
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-    Ellipse(dc, 1, 1, 16, 16);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(green);
-    DeleteObject(magenta);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return win32::Picture::FromBitmap(bmp);
+    win32::WindowDC screen(nullptr);
+    win32::Bitmap bmp(CreateCompatibleBitmap(screen.get(), 16, 16));
+    {
+        win32::MemoryDC dc(screen.get());
+        win32::SelectScope holdBitmap(dc.get(), bmp.get());
+        win32::Brush magenta(CreateSolidBrush(RGB(255, 0, 255)));
+        const RECT all{0, 0, 16, 16};
+        FillRect(dc.get(), &all, magenta.get());
+        win32::Brush green(CreateSolidBrush(RGB(0, 110, 40)));
+        win32::SelectScope holdBrush(dc.get(), green.get());
+        win32::SelectScope holdPen(dc.get(), GetStockObject(NULL_PEN));
+        Ellipse(dc.get(), 1, 1, 16, 16);
+    }
+    return win32::Picture::FromBitmap(bmp.Release());
+}
+
+// A button's image at (x, y) of `dc`.
+void PrintAt(HDC dc, HWND button, int x, int y) {
+    POINT origin{};
+    SetViewportOrgEx(dc, x, y, &origin);
+    SendMessageA(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
 // Brings a button into state `s` the way input would.
@@ -119,59 +123,49 @@ int main(int argc, char** argv) {
     controls::SetTransparentBltLookup(nullptr);
 
     // Compose: every button's image at its place on the host's face.
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, width, height);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    RECT all{0, 0, width, height};
-    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-    for (const auto& b : buttons) {
-        RECT r{};
-        GetWindowRect(b->hwnd(), &r);
-        MapWindowPoints(nullptr, host.hwnd(), reinterpret_cast<POINT*>(&r), 2);
-        POINT origin{};
-        SetViewportOrgEx(dc, r.left, r.top, &origin);
-        SendMessageA(b->hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-        SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+    win32::WindowDC screen(nullptr);
+    win32::MemoryDC dc(screen.get());
+    win32::Bitmap sheet(CreateCompatibleBitmap(screen.get(), width, height));
+    {
+        win32::SelectScope hold(dc.get(), sheet.get());
+        const RECT all{0, 0, width, height};
+        FillRect(dc.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
+        for (const auto& b : buttons) {
+            RECT r{};
+            GetWindowRect(b->hwnd(), &r);
+            MapWindowPoints(nullptr, host.hwnd(), reinterpret_cast<POINT*>(&r), 2);
+            PrintAt(dc.get(), b->hwnd(), r.left, r.top);
+        }
+        // The hand cursor and the skin strip at the bottom, for a look at the art.
+        const int bottom = height - 44;
+        DrawIconEx(dc.get(), 5, bottom, controls::HandCursorPicture()->icon(), 32, 32, 0, nullptr, DI_NORMAL);
+        win32::MemoryDC skin(dc.get());
+        win32::SelectScope holdSkin(skin.get(), controls::DefaultSkinPicture()->bitmap());
+        StretchBlt(dc.get(), 60, bottom, 300, 42, skin.get(), 0, 0, 150, 21, SRCCOPY);
     }
-    // The hand cursor and the skin strip at the bottom, for a look at the art.
-    const int bottom = height - 44;
-    DrawIconEx(dc, 5, bottom, controls::HandCursorPicture()->icon(), 32, 32, 0, nullptr, DI_NORMAL);
-    HDC skinDc = CreateCompatibleDC(dc);
-    HGDIOBJ oldSkin = SelectObject(skinDc, controls::DefaultSkinPicture()->bitmap());
-    StretchBlt(dc, 60, bottom, 300, 42, skinDc, 0, 0, 150, 21, SRCCOPY);
-    SelectObject(skinDc, oldSkin);
-    DeleteDC(skinDc);
-    SelectObject(dc, old);
 
     // The five states of the program's 81 x 25 button, four times enlarged, one under the other.
     constexpr int kZoom = 4, kZw = 81, kZh = 25;
     const int zw = kZw * kZoom + 10, zh = 5 * (kZh * kZoom + 6) + 4;
-    HDC display = GetDC(nullptr);
-    HBITMAP zoom = CreateCompatibleBitmap(display, zw, zh);
-    HGDIOBJ oldZoom = SelectObject(dc, zoom);
-    RECT zoomAll{0, 0, zw, zh};
-    FillRect(dc, &zoomAll, GetSysColorBrush(COLOR_BTNFACE));
-    for (int s = 1; s <= kCols; ++s) {
-        MyButton b(host.hwnd(), RECT{0, 0, kZw, kZh}, MyButton::NewControlProperties("Defrag"), host.Finder());
-        b.SetDisplaceText(1);
-        Drive(b, s);
-        HDC one = CreateCompatibleDC(dc);
-        HBITMAP oneImage = CreateCompatibleBitmap(display, kZw, kZh);
-        HGDIOBJ oldOne = SelectObject(one, oneImage);
-        SendMessageA(b.hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(one), PRF_CLIENT);
-        StretchBlt(dc, 5, 4 + (s - 1) * (kZh * kZoom + 6), kZw * kZoom, kZh * kZoom, one, 0, 0, kZw, kZh, SRCCOPY);
-        SelectObject(one, oldOne);
-        DeleteObject(oneImage);
-        DeleteDC(one);
+    win32::Bitmap zoom(CreateCompatibleBitmap(screen.get(), zw, zh));
+    {
+        win32::SelectScope hold(dc.get(), zoom.get());
+        const RECT all{0, 0, zw, zh};
+        FillRect(dc.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
+        win32::MemoryDC one(screen.get());
+        win32::Bitmap oneImage(CreateCompatibleBitmap(screen.get(), kZw, kZh));
+        win32::SelectScope holdOne(one.get(), oneImage.get());
+        for (int s = 1; s <= kCols; ++s) {
+            MyButton b(host.hwnd(), RECT{0, 0, kZw, kZh}, MyButton::NewControlProperties("Defrag"), host.Finder());
+            b.SetDisplaceText(1);
+            Drive(b, s);
+            SendMessageA(b.hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(one.get()), PRF_CLIENT);
+            StretchBlt(dc.get(), 5, 4 + (s - 1) * (kZh * kZoom + 6), kZw * kZoom, kZh * kZoom, one.get(), 0, 0, kZw,
+                       kZh, SRCCOPY);
+        }
     }
-    SelectObject(dc, oldZoom);
-    ReleaseDC(nullptr, display);
-    const bool zoomOk = testsupport::WritePng(out + "/my_button_zoom.png", zw, zh, testsupport::BitmapRgb(zoom, zw, zh));
-    DeleteObject(zoom);
-    DeleteDC(dc);
-    const bool ok = zoomOk && testsupport::WritePng(out + "/my_button_states.png", width, height, testsupport::BitmapRgb(bmp, width, height));
-    DeleteObject(bmp);
+    const bool ok =
+        testsupport::WritePng(out + "/my_button_states.png", width, height, testsupport::BitmapRgb(sheet.get(), width, height)) &&
+        testsupport::WritePng(out + "/my_button_zoom.png", zw, zh, testsupport::BitmapRgb(zoom.get(), zw, zh));
     return ok ? 0 : 1;
 }
