@@ -20,7 +20,6 @@
 #include <string>
 #include <string_view>
 
-#include "gdi.h"
 #include "picture.h"
 #include "property_bag.h"
 #include "window.h"
@@ -40,7 +39,7 @@ enum : std::int16_t { kPointerDefault = 0, kPointerCustom = 99 };
 inline constexpr std::uint32_t kMagenta = 0xFF00FFu;
 inline constexpr char kDefaultSkinName[] = "MyButtonDefSkin";
 
-// The text font as its parts. An empty name means "not set".
+// The text font as its parts.
 struct ButtonFont {
     std::string name = "MS Sans Serif";
     double size = 8.25;  // points
