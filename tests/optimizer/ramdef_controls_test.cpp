@@ -29,7 +29,7 @@ protected:
     // The panel as painted, with its children, into a bitmap; the colour at a point in twips.
     COLORREF PixelAt(PanelId id, int xTwips, int yTwips) {
         int w = 0, h = 0;
-        win32::Bitmap bitmap = testing::RenderClient(window().panel(id).hwnd(), w, h);
+        win32::Bitmap bitmap = testsupport::RenderClient(window().panel(id).hwnd(), w, h);
         win32::WindowDC screen(nullptr);
         win32::MemoryDC dc(screen.get());
         win32::SelectScope select(dc.get(), bitmap.get());

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         UpdateWindow(window.hwnd());
         win32::DoEvents();
         const std::string path = dir + "/ramdef_" + std::string(optimizer::PanelName(panel)) + ".png";
-        if (!optimizer::testing::SaveClientPng(window.hwnd(), path)) ++failures;
+        if (!testsupport::SaveClientPng(window.hwnd(), path)) ++failures;
     }
     return failures ? 1 : 0;
 }

@@ -108,23 +108,4 @@ inline std::vector<unsigned char> BitmapRgb(HBITMAP bitmap, int width, int heigh
     return rgb;
 }
 
-// Renders a window (and its children) with WM_PRINT into a bitmap and saves it.
-inline bool SaveWindowPng(HWND window, const std::string& path) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    SendMessageA(window, WM_PRINT, reinterpret_cast<WPARAM>(dc),
-                 PRF_CLIENT | PRF_NONCLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    const bool ok = WritePng(path, w, h, BitmapRgb(bmp, w, h));
-    DeleteObject(bmp);
-    return ok;
-}
-
 }  // namespace testsupport

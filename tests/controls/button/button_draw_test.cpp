@@ -296,7 +296,7 @@ TEST_F(ButtonDraw, UnknownTextAlignDrawsLeftAligned) {
     auto pixelsFor = [this](std::int32_t align) {
         auto b = Make("Ok");
         b->SetTextAlign(align);
-        return Image(b->hwnd()).pixels;
+        return Image(b->hwnd()).pixels();
     };
     EXPECT_EQ(pixelsFor(5), pixelsFor(controls::kAlignLeft));
     EXPECT_NE(pixelsFor(5), pixelsFor(controls::kAlignCentre));

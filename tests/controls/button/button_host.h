@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client_pixels.h"
 #include "gdi.h"
 #include "my_button.h"
 #include "window.h"
@@ -49,54 +50,7 @@ public:
     int lookups = 0;
 };
 
-// The button's image, read back through WM_PRINTCLIENT as 0x00RRGGBB values.
-class Image {
-public:
-    explicit Image(HWND button) {
-        RECT r{};
-        GetClientRect(button, &r);
-        width = r.right;
-        height = r.bottom;
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        win32::MemoryDC dc;
-        win32::Bitmap bmp(CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-        if (!bmp) return;
-        win32::SelectScope hold(dc.get(), bmp.get());
-        SendMessageA(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
-        GdiFlush();
-        const auto* p = static_cast<const std::uint32_t*>(bits);
-        pixels.assign(p, p + static_cast<size_t>(width) * height);
-        for (auto& px : pixels) px &= 0xFFFFFF;
-    }
-    // As RGB(r, g, b) would give it.
-    COLORREF At(int x, int y) const {
-        const std::uint32_t v = pixels[static_cast<size_t>(y) * width + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    // Bounding box of the pixels of one colour; empty when there is none.
-    RECT BoxOf(COLORREF colour) const {
-        RECT box{width, height, -1, -1};
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (At(x, y) == colour) {
-                    box.left = std::min<LONG>(box.left, x);
-                    box.top = std::min<LONG>(box.top, y);
-                    box.right = std::max<LONG>(box.right, x + 1);
-                    box.bottom = std::max<LONG>(box.bottom, y + 1);
-                }
-        return box.right < 0 ? RECT{} : box;
-    }
-    bool Has(COLORREF colour) const { return BoxOf(colour).right > 0; }
-
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-};
+// The button's image as it paints it.
+using Image = testsupport::ClientPixels;
 
 }  // namespace buttontest

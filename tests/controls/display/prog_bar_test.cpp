@@ -146,7 +146,7 @@ TEST_P(ProgBarHorizontal, BarCoversTheValuesShareOfTheWidthFromTheLeft) {
     ClientPixels shown(bar.hwnd());
     for (int y : {0, 10, 19}) {
         EXPECT_EQ(shown.RunFromLeft(y, kRed), c.barPixels) << "row " << y;
-        for (int x = c.barPixels; x < shown.width(); ++x) ASSERT_EQ(shown.at(x, y), kGreen) << x << "," << y;
+        for (int x = c.barPixels; x < shown.width(); ++x) ASSERT_EQ(shown.At(x, y), kGreen) << x << "," << y;
     }
 }
 
@@ -171,7 +171,7 @@ TEST(ProgBarVertical, BarGrowsFromTheBottom) {
     ClientPixels shown(bar.hwnd());
     for (int x : {0, 8, 15}) {
         EXPECT_EQ(shown.RunFromBottom(x, kRed), 20) << "column " << x;
-        for (int y = 0; y < 60; ++y) ASSERT_EQ(shown.at(x, y), kGreen) << x << "," << y;
+        for (int y = 0; y < 60; ++y) ASSERT_EQ(shown.At(x, y), kGreen) << x << "," << y;
     }
     bar.SetValue(0);
     EXPECT_EQ(ClientPixels(bar.hwnd()).RunFromBottom(0, kGreen), 80);
@@ -181,8 +181,8 @@ TEST(ProgBarColours, SystemColourReferencesDrawInTheSystemsColours) {
     ParentWindow parent;
     ProgBar bar(parent.get(), Bounds(0, 0, 100, 20));  // button face and highlight, value 50 of 100
     ClientPixels shown(bar.hwnd());
-    EXPECT_EQ(shown.at(10, 5), GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(shown.at(90, 5), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(shown.At(10, 5), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(shown.At(90, 5), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(ProgBarTest, ColourChangesRepaintTheWholeGauge) {
@@ -191,7 +191,7 @@ TEST_F(ProgBarTest, ColourChangesRepaintTheWholeGauge) {
     bar.SetBarColor(kBlue);
     ClientPixels shown(bar.hwnd());
     EXPECT_EQ(shown.RunFromLeft(5, kBlue), 100);
-    EXPECT_EQ(shown.at(150, 5), kWhite);
+    EXPECT_EQ(shown.At(150, 5), kWhite);
 }
 
 // ---- click ----

@@ -220,7 +220,7 @@ TEST_F(GraphMeterTest, WindowShowsTheImage) {
     ASSERT_EQ(shown.width(), kW);
     ASSERT_EQ(shown.height(), kH);
     for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) ASSERT_EQ(shown.at(x, y), Pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < kW; ++x) ASSERT_EQ(shown.At(x, y), Pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(GraphMeterTest, EverySetNotifiesByName) {

@@ -9,7 +9,7 @@
 #include "gdi.h"
 #include "png_writer.h"
 
-namespace optimizer::testing {
+namespace testsupport {
 
 // Each window paints into a DC of its own whose origin is its client corner,
 // as on screen (the system controls clip to their client rectangle in device
@@ -77,7 +77,7 @@ inline win32::Bitmap RenderClient(HWND window, int& width, int& height) {
 inline bool SaveClientPng(HWND window, const std::string& path) {
     int w = 0, h = 0;
     win32::Bitmap bitmap = RenderClient(window, w, h);
-    return testsupport::WritePng(path, w, h, testsupport::BitmapRgb(bitmap.get(), w, h));
+    return WritePng(path, w, h, BitmapRgb(bitmap.get(), w, h));
 }
 
-}  // namespace optimizer::testing
+}  // namespace testsupport
