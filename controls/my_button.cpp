@@ -139,6 +139,11 @@ void MyButton::DrawState(ButtonState s) {
 
     if (!DrawButtonState(impl_->surface.dc(), look, s)) {
         skin_.reset();  // drawn plainly from now on, until a skin is set again
+        // The stored image holds the draw that stopped half-way; a later paint
+        // must not show it, so it is drawn over plainly (and not presented now).
+        look.hasSkin = false;
+        look.skin = nullptr;
+        DrawButtonState(impl_->surface.dc(), look, s);
         return;
     }
     if (!impl_->painting) impl_->surface.Present(hwnd());
@@ -186,6 +191,7 @@ LRESULT MyButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE: return MyButton_GetDlgCode(lParam);
     case BM_CLICK: return MyButton_BmClick();
     case WM_ENABLE: return MyButton_Enable(wParam != FALSE);
+    case WM_CAPTURECHANGED: return MyButton_CaptureChanged(reinterpret_cast<HWND>(lParam));
     case WM_DESTROY: return MyButton_Terminate();
     default: return win32::Window::HandleMessage(message, wParam, lParam);
     }
@@ -247,6 +253,16 @@ LRESULT MyButton::MyButton_MouseUp(std::int16_t button, WPARAM, LPARAM lParam) {
         if (HitTest(x, y) && Click) Click();
         DrawState(ButtonState::Focused);
     }
+    return 0;
+}
+
+// The capture taken away during a press (another window, a task switch): the
+// release will never reach this button, so the press ends here, without a
+// click; otherwise the button would go on acting as if the left button were held.
+LRESULT MyButton::MyButton_CaptureChanged(HWND newOwner) {
+    if (newOwner == hwnd() || !leftDown_) return 0;
+    leftDown_ = false;
+    DrawState(hasFocus_ ? ButtonState::Focused : ButtonState::Normal);
     return 0;
 }
 

@@ -214,6 +214,7 @@ private:
     // Window events.
     LRESULT MyButton_GotFocus();
     LRESULT MyButton_LostFocus();
+    LRESULT MyButton_CaptureChanged(HWND newOwner);
     LRESULT MyButton_MouseDown(std::int16_t button, WPARAM wParam, LPARAM lParam);
     LRESULT MyButton_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
     LRESULT MyButton_MouseUp(std::int16_t button, WPARAM wParam, LPARAM lParam);

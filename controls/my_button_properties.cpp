@@ -45,7 +45,6 @@ void MyButton::ReadProperties(const PropertyBag& bag) {
     pictureTColor_ = bag.Read<std::uint32_t>("PictureTColor", kMagenta);
     textAlign_ = bag.Read<std::int32_t>("TextAlign", kAlignCentre);
     backColor_ = bag.Read<std::uint32_t>("BackColor", kButtonFace);
-    toolTipText_ = bag.Read<std::string>("ToolTipText", "");
 }
 
 void MyButton::WriteProperties(PropertyBag& bag) const {
@@ -74,7 +73,6 @@ void MyButton::WriteProperties(PropertyBag& bag) const {
     number("PictureTColor", pictureTColor_, kMagenta);
     number("TextAlign", textAlign_, kAlignCentre);
     number("BackColor", backColor_, kButtonFace);
-    put("ToolTipText", toolTipText_, std::string());
 }
 
 // ---------------------------------------------------------------- properties

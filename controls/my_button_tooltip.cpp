@@ -37,13 +37,15 @@ void ButtonTooltip::Set(HWND button, const std::string& text) {
 }
 
 void ButtonTooltip::Destroy() {
-    if (tip_) {
+    // The tooltip is owned by the top-level window and may already be gone with
+    // it; a stale handle could by then name some other window.
+    if (tip_ && IsWindow(tip_)) {
         // Take the tool off first, so the tooltip lets go of the button's messages.
         TTTOOLINFOA info = ToolFor(button_, text_);
         SendMessageA(tip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
         DestroyWindow(tip_);
-        tip_ = nullptr;
     }
+    tip_ = nullptr;
     text_.clear();
     button_ = nullptr;
 }

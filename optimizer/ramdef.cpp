@@ -50,7 +50,7 @@ void RamDef::Create(HWND parent) {
 
     // The tray picture and the skin holder are never shown.
     pic1_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
-    pic1_.SetPicture(icons::ProgramIcon(GetSystemMetrics(SM_CXSMICON)));
+    pic1_.SetPicture(smallIcon_);
     skinHolder_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
 }
 

@@ -189,6 +189,9 @@ TEST_F(ButtonDraw, ABorderOfHalfTheCellFailsAndTheButtonGoesOnWithoutSkin) {
     b->SetSizeCW(15);  // edge tiles of zero width
     EXPECT_FALSE(b->SkinPicture().has_value());
     EXPECT_EQ(b->SkinPictureName(), controls::kDefaultSkinName);
+    Image afterFailure(b->hwnd());  // the draw that stopped half-way is never what the button shows
+    EXPECT_EQ(afterFailure.At(40, 12), kBack);
+    EXPECT_EQ(afterFailure.At(1, 1), kBack);
 
     b->SetSizeCW(3);
     Image plain(b->hwnd());

@@ -45,6 +45,7 @@ enum class In {
     NoHover,    // DisableHover := true
     BmClick,    // BM_CLICK from outside (automation)
     WinDisable, // EnableWindow(FALSE) by the container
+    CaptureLost,// another window takes the mouse capture
 };
 
 struct Step {
@@ -106,6 +107,7 @@ void Send(MyButton& b, const Step& step) {
     case In::NoHover: b.SetDisableHover(true); break;
     case In::BmClick: SendMessageA(h, BM_CLICK, 0, 0); break;
     case In::WinDisable: EnableWindow(h, FALSE); break;
+    case In::CaptureLost: SetCapture(GetParent(h)); break;
     }
 }
 
@@ -159,6 +161,9 @@ const std::vector<Sequence> kSequences = {
     {"DisabledByTheContainerWhilePressed",
      {kFocus, At(In::LDown, 10, 10), In::WinDisable, In::Enable, At(In::Move, 10, 10)},
      {"[Focused]", "Down Move [Pressed]", "[Disabled]", "[Normal]", "Move Hover [Hover]"}},
+    {"CaptureTakenDuringAPressEndsThePress",
+     {kFocus, At(In::LDown, 10, 10), In::CaptureLost, At(In::Move, kOutX, 10), At(In::Move, 10, 10)},
+     {"[Focused]", "Down Move [Pressed]", "[Focused]", "Move Out [Focused]", "Move Hover [Hover]"}},
     {"LosingFocus",
      {kFocus, In::Blur},
      {"[Focused]", "[Normal]"}},
