@@ -24,7 +24,7 @@ public:
     Container(ControlHost& host, std::uint32_t background);
 
     // Paints the container's surface, without children, in its client coordinates.
-    virtual void PaintContent(HDC dc) const;
+    void PaintContent(HDC dc) const;
     // A child's background: the surface behind `child`, into the child's own DC.
     void PaintBehind(HWND child, HDC dc) const;
 
@@ -34,17 +34,31 @@ public:
     void SetEnabled(bool enabled) { EnableWindow(hwnd(), enabled); }
 
     void Create(HWND parent, int x, int y, int width, int height, int id);
+    // The system colours changed: the rules and brushes that use them are made again.
+    void OnSysColorChange();
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The brush behind check boxes, option buttons and sliders placed on this container.
     virtual COLORREF ControlBackground() const;
+    // Draws the surface afresh. Called only when the stored copy is out of date:
+    // every transparent label copies its background from that copy.
+    virtual void DrawSurface(HDC dc) const;
+    // Something the surface shows has changed: it is drawn again at the next paint.
+    void SurfaceChanged() { surfaceStale_ = true; }
 
     ControlHost& host_;
     std::uint32_t background_;
 
 private:
+    // The stored surface, drawn again when stale or when the client size changes.
+    HDC Surface() const;
+
     mutable win32::Brush controlBrush_;
+    mutable win32::Bitmap surface_;
+    mutable win32::MemoryDC surfaceDC_;  // declared after the bitmap: deleted before it
+    mutable SIZE surfaceSize_{};
+    mutable bool surfaceStale_ = true;
 };
 
 }  // namespace optimizer

@@ -11,7 +11,7 @@ using namespace geometry;
 void Shape::SetFillColor(std::uint32_t colour) {
     if (colour == fill_) return;
     fill_ = colour;
-    panel_.InvalidateTwips(spec_.left, spec_.top, spec_.width, spec_.height);
+    panel_.ShapeChanged(*this);
 }
 
 Panel::Panel(ControlHost& host, const PanelSpec& spec, int dpi, HICON icon)
@@ -27,6 +27,12 @@ void Panel::InvalidateTwips(int left, int top, int width, int height) {
     if (!hwnd()) return;
     RECT r{Px(left), Px(top), Px(left + width), Px(top + height)};
     RedrawWindow(hwnd(), &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void Panel::ShapeChanged(const Shape& shape) {
+    SurfaceChanged();
+    const ShapeSpec& s = shape.spec();
+    InvalidateTwips(s.left, s.top, s.width, s.height);
 }
 
 void Panel::RoundBox(HDC dc, int left, int top, int width, int height, std::uint32_t fill,
@@ -77,8 +83,8 @@ void Panel::PaintShape(HDC dc, const Shape& shape) const {
     RoundBox(dc, s.left, s.top, s.width, s.height, shape.FillColor(), s.border);
 }
 
-void Panel::PaintContent(HDC dc) const {
-    Container::PaintContent(dc);
+void Panel::DrawSurface(HDC dc) const {
+    Container::DrawSurface(dc);
     PaintCard(dc);
     PaintRules(dc);
     for (const auto& section : spec_.sections) PaintSection(dc, section);

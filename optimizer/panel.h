@@ -36,12 +36,14 @@ public:
     const std::string& name() const { return spec_.name; }
     std::vector<std::unique_ptr<Shape>>& shapes() { return shapes_; }
 
-    void PaintContent(HDC dc) const override;
     // Repaints a part of the panel and the controls standing on it (twips).
     void InvalidateTwips(int left, int top, int width, int height);
+    // A shape's look changed: the stored surface is drawn again and its place repainted.
+    void ShapeChanged(const Shape& shape);
 
 protected:
     COLORREF ControlBackground() const override;
+    void DrawSurface(HDC dc) const override;
 
 private:
     int Px(int twips) const;

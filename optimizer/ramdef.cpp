@@ -267,6 +267,11 @@ LRESULT RamDef::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         Timer_Timer(wParam);
         return 0;
+    case WM_SYSCOLORCHANGE:
+        // Only top-level windows hear of it; the panels' rules use system colours.
+        for (auto& p : panels_) p->OnSysColorChange();
+        for (auto& f : subFrames_) f->OnSysColorChange();
+        break;
     case WM_CLOSE:
         if (GetParent(hwnd())) break;
         if (Closed) Closed();
