@@ -10,6 +10,7 @@
 #include "my_button_draw.h"
 #include "my_button_font.h"
 #include "my_button_impl.h"
+#include "twips.h"
 
 namespace controls {
 
@@ -40,8 +41,7 @@ ButtonFont ContainerFont(HWND parent) {
     HFONT handle = parent ? reinterpret_cast<HFONT>(SendMessageA(parent, WM_GETFONT, 0, 0)) : nullptr;
     LOGFONTA lf{};
     if (!handle || !GetObjectA(handle, sizeof lf, &lf)) return font;
-    win32::WindowDC screen(nullptr);
-    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
+    const int dpi = win32::ScreenDpi();
     font.name = lf.lfFaceName;
     font.size = lf.lfHeight < 0 ? -lf.lfHeight * 72.0 / dpi : lf.lfHeight * 72.0 / dpi;
     font.bold = lf.lfWeight >= FW_BOLD;
@@ -112,7 +112,7 @@ void MyButton::DrawState(ButtonState s) {
     RECT r{};
     GetClientRect(hwnd(), &r);
     state_ = s;
-    impl_->surface.EnsureSize(hwnd(), r.right, r.bottom);
+    impl_->surface.Resize(hwnd(), r.right, r.bottom);
     if (!impl_->surface.dc()) return;
 
     ButtonLook look;
@@ -146,7 +146,10 @@ void MyButton::DrawState(ButtonState s) {
         DrawButtonState(impl_->surface.dc(), look, s);
         return;
     }
-    if (!impl_->painting) impl_->surface.Present(hwnd());
+    if (!impl_->painting) {
+        win32::WindowDC window(hwnd());
+        impl_->surface.CopyTo(window.get());
+    }
 }
 
 void MyButton::Changed(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "colour.h"
 #include "my_button.h"
 #include "my_button_gdi.h"
+#include "rounding.h"
 #include "transparent_blit.h"
 
 namespace controls {
@@ -160,7 +161,7 @@ void DrawSkinned(HDC dc, const ButtonLook& look, ButtonState s, UINT flags) {
 
     const int W = look.width, H = look.height;
     const int SH = skinInfo.bmHeight;
-    const long long cell = RoundEven(skinInfo.bmWidth / 5.0);
+    const long long cell = win32::RoundHalfEven(skinInfo.bmWidth / 5.0);
     const int index = static_cast<int>(s);
     const int L = Fit(cell * (index - 1)), R = Fit(cell * index);
     const int c = look.sizeCW, h = look.sizeCH;
@@ -214,7 +215,7 @@ void DrawSkinned(HDC dc, const ButtonLook& look, ButtonState s, UINT flags) {
         Check(GetTextExtentPoint32A(dc, "I", 1, &letter) != FALSE);
         const double th = letter.cy;
         int picX = 0;
-        int picY = Fit(static_cast<long long>(RoundEven((H - ph) / 2.0)) + d);
+        int picY = Fit(win32::RoundHalfEven((H - ph) / 2.0) + d);
         bool withText = true;
         switch (look.picturePos) {
         case kPictureLeft:
@@ -222,15 +223,15 @@ void DrawSkinned(HDC dc, const ButtonLook& look, ButtonState s, UINT flags) {
             t.left = Fit(static_cast<long long>(t.left) + 3 + pw + t.left);
             break;
         case kPictureAbove:
-            picX = RoundEven((W - pw) / 2.0 + d);
-            picY = RoundEven((H - ph - 3 - th) / 2.0 + d);
+            picX = static_cast<int>(win32::RoundHalfEven((W - pw) / 2.0 + d));
+            picY = static_cast<int>(win32::RoundHalfEven((H - ph - 3 - th) / 2.0 + d));
             t.top = picY + ph + 3;
-            t.bottom = RoundEven(th * 1.2 + t.top);
+            t.bottom = static_cast<int>(win32::RoundHalfEven(th * 1.2 + t.top));
             break;
         case kPictureBelow:
-            t.top = RoundEven((H - ph - 3 - th) / 2.0 + d);
-            picX = RoundEven((W - pw) / 2.0 + d);
-            t.bottom = RoundEven(th * 1.2 + t.top);
+            t.top = static_cast<int>(win32::RoundHalfEven((H - ph - 3 - th) / 2.0 + d));
+            picX = static_cast<int>(win32::RoundHalfEven((W - pw) / 2.0 + d));
+            t.bottom = static_cast<int>(win32::RoundHalfEven(th * 1.2 + t.top));
             picY = t.bottom + 3;
             break;
         case kPictureRight:
@@ -238,7 +239,7 @@ void DrawSkinned(HDC dc, const ButtonLook& look, ButtonState s, UINT flags) {
             t.right = picX - 3;
             break;
         case kPictureCentre:
-            picX = RoundEven((W - pw) / 2.0) + d;
+            picX = static_cast<int>(win32::RoundHalfEven((W - pw) / 2.0)) + d;
             withText = false;
             break;
         default: break;
@@ -274,8 +275,6 @@ private:
 };
 
 }  // namespace
-
-int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 UINT TextFormatFlags(std::int32_t textAlign) {
     switch (textAlign) {

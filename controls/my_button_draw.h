@@ -45,7 +45,4 @@ UINT TextFormatFlags(std::int32_t textAlign);
 // does not present the image.
 bool DrawButtonState(HDC dc, const ButtonLook& look, ButtonState s);
 
-// Round to nearest, ties to even, as the drawing's layout arithmetic wants.
-int RoundEven(double value);
-
 }  // namespace controls

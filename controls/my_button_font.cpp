@@ -1,8 +1,10 @@
 #include "my_button_font.h"
 
-#include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "font.h"
+#include "twips.h"
 
 namespace controls {
 
@@ -43,18 +45,14 @@ std::optional<ButtonFont> ButtonFont::FromString(std::string_view text) {
 }
 
 win32::Font MakeButtonFont(const ButtonFont& font) {
-    win32::WindowDC screen(nullptr);
-    const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
-    LOGFONTA lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(font.size * dpi / 72.0));
-    lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = font.italic;
-    lf.lfUnderline = font.underline;
-    lf.lfStrikeOut = font.strikethru;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfQuality = DEFAULT_QUALITY;
-    std::strncpy(lf.lfFaceName, font.name.c_str(), LF_FACESIZE - 1);
-    return win32::Font(CreateFontIndirectA(&lf));
+    win32::FontSpec spec;
+    spec.face = font.name.c_str();
+    spec.points = font.size;
+    spec.bold = font.bold;
+    spec.italic = font.italic;
+    spec.underline = font.underline;
+    spec.strikeout = font.strikethru;
+    return win32::MakeFont(spec, win32::ScreenDpi());
 }
 
 }  // namespace controls

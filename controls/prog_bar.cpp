@@ -1,10 +1,10 @@
 #include "prog_bar.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "colour.h"
 #include "gdi.h"
+#include "rounding.h"
 
 namespace controls {
 
@@ -29,8 +29,9 @@ void Fill(HDC dc, int left, int top, int right, int bottom, std::uint32_t colour
 
 // The pixel length of `units` of a scale `scaleUnits` long drawn over `pixels` pixels.
 int ScaledPixels(std::int64_t units, double scaleUnits, int pixels) {
-    const double exact = std::nearbyint(static_cast<double>(units) / scaleUnits * pixels);
-    return static_cast<int>(std::clamp(exact, 0.0, static_cast<double>(pixels)));
+    // Clamped before rounding: the exact length may lie far beyond any integer.
+    const double exact = std::clamp(static_cast<double>(units) / scaleUnits * pixels, 0.0, static_cast<double>(pixels));
+    return static_cast<int>(win32::RoundHalfEven(exact));
 }
 
 }  // namespace
@@ -138,7 +139,8 @@ void ProgBar::PaintContent(HDC dc) const {
     RECT client{};
     if (hwnd()) GetClientRect(hwnd(), &client);
     const int width = client.right, height = client.bottom;
-    const double scale = std::nearbyint(static_cast<double>(logicalSize_));
+    // Already a whole number: a float made from an integer has no fraction.
+    const double scale = static_cast<double>(logicalSize_);
     if (scale <= 0) {  // not yet initialised: nothing to scale by
         Fill(dc, 0, 0, width, height, backColor_);
         return;

@@ -1,9 +1,9 @@
 #include "x_graph_meter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "colour.h"
+#include "rounding.h"
 
 namespace controls {
 
@@ -23,6 +23,27 @@ bool ReadFlat(const PropertyBag& bag) {
     if (!v) return false;
     if (auto b = std::get_if<bool>(v)) return *b;
     return bag.Read<std::int64_t>("Flat", 1) == 0;
+}
+
+// Copies the image's (width + 1) x (height + 1) block from (0, 0) to (dx, 0).
+void ScrollBy(win32::MemoryImage& image, int dx) {
+    if (!image.dc()) return;
+    BitBlt(image.dc(), dx, 0, image.width() + 1, image.height() + 1, image.dc(), 0, 0, SRCCOPY);
+}
+
+// Fills the rectangle with corners (x1, y1) and (x2, y2), corner pixels
+// included, clipped to the image.
+void FillCorners(win32::MemoryImage& image, int x1, int y1, int x2, int y2, COLORREF colour) {
+    if (!image.dc()) return;
+    RECT r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+    r.left = std::max<LONG>(r.left, 0);
+    r.top = std::max<LONG>(r.top, 0);
+    r.right = std::min<LONG>(r.right, image.width());
+    r.bottom = std::min<LONG>(r.bottom, image.height());
+    if (r.left >= r.right || r.top >= r.bottom) return;
+    // The DC's own brush: no GDI object is made per fill.
+    SetDCBrushColor(image.dc(), colour);
+    FillRect(image.dc(), &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 }  // namespace
@@ -88,7 +109,8 @@ void XGraphMeter::Notify(const char* name) {
 void XGraphMeter::Resize() {
     RECT client{};
     if (hwnd()) GetClientRect(hwnd(), &client);
-    image_.Reset(client.right - client.left, client.bottom - client.top, win32::ResolveColour(backColor_));
+    image_.Resize(nullptr, client.right - client.left, client.bottom - client.top);
+    FillCorners(image_, 0, 0, image_.width() - 1, image_.height() - 1, win32::ResolveColour(backColor_));
     if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
@@ -98,17 +120,17 @@ void XGraphMeter::Update(std::int32_t value) {
     // kept within a pixel of it; this keeps the arithmetic in range for any setting.
     const int step = static_cast<int>(std::clamp<std::int64_t>(barWidth_, -(w + 1), w + 1));
     const int left = w - step;
-    image_.ScrollBy(-step);
-    image_.FillCorners(w, h, left, 0, win32::ResolveColour(backColor_));
+    ScrollBy(image_, -step);
+    FillCorners(image_, w, h, left, 0, win32::ResolveColour(backColor_));
     // With Max 0 the height would be a division by zero: the new column stays empty.
     if (value > 0 && max_ != 0) {
         const double exact = std::clamp(static_cast<double>(value) / max_ * h - 1.0, -(h + 2.0), h + 2.0);
-        const int bar = static_cast<int>(std::nearbyint(exact));
+        const int bar = static_cast<int>(win32::RoundHalfEven(exact));
         const COLORREF fore = win32::ResolveColour(foreColor_);
         if (inverted_)
-            image_.FillCorners(w, 0, left, bar, fore);
+            FillCorners(image_, w, 0, left, bar, fore);
         else
-            image_.FillCorners(w, h, left, h - bar, fore);
+            FillCorners(image_, w, h, left, h - bar, fore);
     }
     if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
 }
@@ -146,7 +168,7 @@ void XGraphMeter::XGraphMeter_Paint() {
 }
 
 void XGraphMeter::XGraphMeter_PrintClient(HDC dc) {
-    if (image_.dc()) BitBlt(dc, 0, 0, image_.width(), image_.height(), image_.dc(), 0, 0, SRCCOPY);
+    image_.CopyTo(dc);
 }
 
 }  // namespace controls

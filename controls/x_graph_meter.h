@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "memory_image.h"
 #include "property_bag.h"
 #include "window.h"
-#include "x_graph_meter_image.h"
 
 namespace controls {
 
@@ -44,7 +44,7 @@ public:
     void WriteProperties(PropertyBag& bag) const;
 
     // The drawn graph: W x H pixels, the inner area of the control.
-    const XGraphMeterImage& Image() const { return image_; }
+    const win32::MemoryImage& Image() const { return image_; }
 
     // Raised after every property set, with the property's name.
     PropertyChangedHandler PropertyChanged;
@@ -64,7 +64,7 @@ private:
     std::uint32_t foreColor_ = 0;
     bool flat_ = false;
     bool inverted_ = false;
-    XGraphMeterImage image_;
+    win32::MemoryImage image_;
 };
 
 }  // namespace controls

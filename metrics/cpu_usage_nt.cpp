@@ -6,6 +6,19 @@
 
 namespace metrics {
 
+using win32::RoundHalfEven;
+
+namespace {
+
+// Whole part toward minus infinity of a count of 1/10,000ths.
+std::int64_t FloorTenThousandths(std::int64_t fourDecimals) {
+    std::int64_t whole = fourDecimals / 10000;
+    if (fourDecimals % 10000 != 0 && fourDecimals < 0) --whole;
+    return whole;
+}
+
+}  // namespace
+
 // The platform's own structures and sizes: 64-bit layouts differ from the 32-bit ones.
 bool clsCPUUsageNT::ReadProcessorCount(unsigned& processors) {
     SYSTEM_BASIC_INFORMATION basic{};

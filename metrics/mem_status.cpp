@@ -6,6 +6,8 @@
 
 namespace metrics {
 
+using win32::RoundHalfEven;
+
 MemoryStatus MemStatus;
 MemoryFigures MemFigures;
 

@@ -7,7 +7,7 @@ namespace win32 {
 
 bool operator==(const FontSpec& a, const FontSpec& b) {
     return std::strcmp(a.face, b.face) == 0 && a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
-           a.underline == b.underline;
+           a.underline == b.underline && a.strikeout == b.strikeout;
 }
 
 int FontHeight(double points, int dpi) { return -static_cast<int>(std::lround(points * dpi / 72.0)); }
@@ -18,6 +18,7 @@ Font MakeFont(const FontSpec& spec, int dpi) {
     lf.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = spec.italic;
     lf.lfUnderline = spec.underline;
+    lf.lfStrikeOut = spec.strikeout;
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfQuality = DEFAULT_QUALITY;
     strncpy(lf.lfFaceName, spec.face, LF_FACESIZE - 1);

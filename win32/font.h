@@ -10,6 +10,7 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool strikeout = false;
 
     friend bool operator==(const FontSpec& a, const FontSpec& b);
 };
@@ -17,6 +18,7 @@ struct FontSpec {
 // Character height in pixels for a size in points (negative: the em height, as the forms mean it).
 int FontHeight(double points, int dpi);
 
+// The font at `dpi` pixels per inch (see ScreenDpi in twips.h for the screen's).
 Font MakeFont(const FontSpec& spec, int dpi);
 
 }  // namespace win32

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace metrics {
+namespace win32 {
 
+// `x` must lie within the range of a 64-bit integer: callers clamp first.
 inline std::int64_t RoundHalfEven(double x) {
     const double lower = std::floor(x);
     const double diff = x - lower;
@@ -15,11 +16,4 @@ inline std::int64_t RoundHalfEven(double x) {
     return result;
 }
 
-// Whole part toward minus infinity of a count of 1/10,000ths.
-inline std::int64_t FloorTenThousandths(std::int64_t fourDecimals) {
-    std::int64_t whole = fourDecimals / 10000;
-    if (fourDecimals % 10000 != 0 && fourDecimals < 0) --whole;
-    return whole;
-}
-
-}  // namespace metrics
+}  // namespace win32
