@@ -127,7 +127,7 @@ void ProgBar::Notify(const char* name) {
 void ProgBar::Rescale() {
     // Single precision, as the drawing scale has always been held: a range beyond
     // 2^24 units is rounded to 24 significant bits.
-    logicalSize_ = static_cast<float>(max_ - min_);
+    logicalSize_ = static_cast<float>(static_cast<double>(max_) - static_cast<double>(min_));  // no 64-bit overflow
     Repaint();
 }
 
