@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "button_settings.h"
 #include "my_button.h"
 #include "prog_bar.h"
 #include "ramdef.h"
@@ -60,9 +61,8 @@ void RamDef::CreateCustom(Container& parent, const ControlSpec& spec) {
             return controls::NamedControl{skinHolder_.name(), true, skinHolder_.Picture()};
         };
         if (!skinHolder_.Picture()) skinHolder_.SetPicture(controls::DefaultSkinPicture());
-        auto button = std::make_unique<controls::MyButton>(parent.hwnd(), bounds,
-                                                           controls::MyButton::NewControlProperties(spec.name),
-                                                           finder, NextId(), spec.visible);
+        auto button = std::make_unique<controls::MyButton>(parent.hwnd(), bounds, ButtonSettings(spec), finder,
+                                                           NextId(), spec.visible);
         button->SetText(spec.caption);
         button->SetToolTipText(spec.tooltip);
         button->SetMousePointer(controls::kPointerCustom);

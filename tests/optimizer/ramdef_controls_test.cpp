@@ -161,6 +161,21 @@ TEST_F(ControlsTest, PanelPaintsTheCommonLook) {
     EXPECT_EQ(PixelAt(PanelId::FrameSYS, 930, 3210), RGB(255, 0, 0));
 }
 
+TEST_F(ControlsTest, PanelSurfaceFollowsAResize) {
+    // The stored surface is made for one size: a larger panel must not show
+    // an unpainted strip, and its labels still find their background.
+    window().ShowPanel(PanelId::FrameSYS);
+    const HWND panel = window().panel(PanelId::FrameSYS).hwnd();
+    EXPECT_EQ(PixelAt(PanelId::FrameSYS, 930, 3210), RGB(255, 0, 0));
+    const int side = Px(geometry::kPanelSize);
+    SetWindowPos(panel, nullptr, 0, 0, side + Px(600), side + Px(600), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(PixelAt(PanelId::FrameSYS, geometry::kPanelSize + 300, 60), RGB(224, 224, 224));
+    EXPECT_EQ(PixelAt(PanelId::FrameSYS, 60, geometry::kPanelSize + 300), RGB(224, 224, 224));
+    EXPECT_EQ(PixelAt(PanelId::FrameSYS, 930, 3210), RGB(255, 0, 0));
+    SetWindowPos(panel, nullptr, 0, 0, side, side, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(PixelAt(PanelId::FrameSYS, 3000, 1000 - 200), RGB(255, 255, 255));
+}
+
 TEST_F(ControlsTest, LabelsLieUnderTheWindowedControls) {
     // LabRAM's last row is the first row of PB2: the gauge must show there.
     window().ShowPanel(PanelId::FrameRAM);

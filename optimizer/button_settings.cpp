@@ -1,0 +1,23 @@
+#include "button_settings.h"
+
+namespace optimizer {
+
+controls::ButtonFont ButtonFontOf(const win32::FontSpec& font) {
+    controls::ButtonFont out;
+    out.name = font.face;
+    out.size = font.points;
+    out.bold = font.bold;
+    out.italic = font.italic;
+    out.underline = font.underline;
+    out.strikethru = false;
+    return out;
+}
+
+controls::PropertyBag ButtonSettings(const ControlSpec& spec) {
+    controls::PropertyBag bag = controls::MyButton::NewControlProperties(spec.name);
+    // In the stored form the button reads, so the entry's font wins over the container's.
+    bag.Write("Font", ButtonFontOf(spec.font).ToString());
+    return bag;
+}
+
+}  // namespace optimizer

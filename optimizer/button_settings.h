@@ -1,0 +1,16 @@
+#pragma once
+// What a skinned button of the layout starts from: the settings its form
+// stores, the layout entry's font among them.
+#include "layout.h"
+#include "my_button.h"
+#include "property_bag.h"
+
+namespace optimizer {
+
+// A layout font in the button's own terms (face, points, style).
+controls::ButtonFont ButtonFontOf(const win32::FontSpec& font);
+
+// A new button's settings (its name as text, the default skin) with the entry's font.
+controls::PropertyBag ButtonSettings(const ControlSpec& spec);
+
+}  // namespace optimizer
