@@ -1,0 +1,81 @@
+// What one sampling tick costs the RAM panel as the user sees it: the window
+// shown, the memory readout writing figures that differ from the last tick's
+// (so all eight captions change), and every repaint that causes done before
+// the next tick. The metrics bench leaves the window hidden and unpainted.
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bench_util.h"
+#include "mem_status.h"
+#include "ramdef.h"
+
+namespace {
+
+// Two sets of figures in turn, so every caption the readout writes changes.
+class AlternatingMemory final : public metrics::MemorySource {
+public:
+    void Read(metrics::MemoryStatus& s) override {
+        const std::int64_t mb = 1048576LL, odd = tick_++ % 2;
+        s.dwTotalPhys = (4096 + odd) * mb;
+        s.dwAvailPhys = (1024 + 512 * odd) * mb;
+        s.dwTotalPageFile = (8192 + odd) * mb;
+        s.dwAvailPageFile = (2048 + 512 * odd) * mb;
+    }
+
+private:
+    int tick_ = 0;
+};
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+double MicrosPerCall(const std::function<void()>& call, int calls = 200, int runs = 9) {
+    std::vector<double> perCall;
+    for (int r = 0; r < runs; ++r) {
+        const double start = bench::NowSeconds();
+        for (int i = 0; i < calls; ++i) call();
+        perCall.push_back((bench::NowSeconds() - start) / calls * 1e6);
+    }
+    return bench::Median(perCall);
+}
+
+}  // namespace
+
+int main() {
+    optimizer::RamDef window;
+    window.Create(nullptr);
+    if (!window.hwnd()) return 1;
+    window.ShowPanel(optimizer::PanelId::FrameRAM);
+    ShowWindow(window.hwnd(), SW_SHOWNOACTIVATE);
+    UpdateWindow(window.hwnd());
+    Pump();
+
+    AlternatingMemory memory;
+    metrics::MemoryStatus status;
+    metrics::MemoryFigures figures;
+    auto paintPending = [&] { RedrawWindow(window.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); };
+    const double tick = MicrosPerCall([&] {
+        metrics::ReadMemoryStatus(window, memory, status, figures);
+        paintPending();
+    });
+    const double labels = MicrosPerCall([&] {
+        for (const char* name : {"LabMEMt", "LabMEMf", "LabRAMt", "LabRAM", "LabRAMf", "LabSWAPt", "LabSWAP", "LabSWAPf"})
+            InvalidateRect(window.label(name).hwnd(), nullptr, FALSE);
+        paintPending();
+    });
+    const double panel = MicrosPerCall([&] {
+        RedrawWindow(window.panel(optimizer::PanelId::FrameRAM).hwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    });
+
+    std::printf("RAM panel shown, per tick (median of 9 runs)\n");
+    std::printf("%-48s %9.2f us/tick\n", "ReadMemoryStatus with its repaints", tick);
+    std::printf("%-48s %9.2f us/tick\n", "repaint of the 8 memory labels alone", labels);
+    std::printf("%-48s %9.2f us/tick\n", "repaint of the whole panel with its controls", panel);
+    return 0;
+}
