@@ -45,14 +45,14 @@ std::optional<ButtonFont> ButtonFont::FromString(std::string_view text) {
 }
 
 win32::Font MakeButtonFont(const ButtonFont& font) {
-    win32::FontSpec spec;
-    spec.face = font.name.c_str();
-    spec.points = font.size;
-    spec.bold = font.bold;
-    spec.italic = font.italic;
-    spec.underline = font.underline;
-    spec.strikeout = font.strikethru;
-    return win32::MakeFont(spec, win32::ScreenDpi());
+    win32::FontSpec desc;
+    desc.face = font.name.c_str();
+    desc.points = font.size;
+    desc.bold = font.bold;
+    desc.italic = font.italic;
+    desc.underline = font.underline;
+    desc.strikeout = font.strikethru;
+    return win32::MakeFont(desc, win32::ScreenDpi());
 }
 
 }  // namespace controls

@@ -13,10 +13,10 @@ controls::ButtonFont ButtonFontOf(const win32::FontSpec& font) {
     return out;
 }
 
-controls::PropertyBag ButtonSettings(const ControlSpec& spec) {
-    controls::PropertyBag bag = controls::MyButton::NewControlProperties(spec.name);
+controls::PropertyBag ButtonSettings(const ControlSpec& layout) {
+    controls::PropertyBag bag = controls::MyButton::NewControlProperties(layout.name);
     // In the stored form the button reads, so the entry's font wins over the container's.
-    bag.Write("Font", ButtonFontOf(spec.font).ToString());
+    bag.Write("Font", ButtonFontOf(layout.font).ToString());
     return bag;
 }
 

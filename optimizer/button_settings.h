@@ -11,6 +11,6 @@ namespace optimizer {
 controls::ButtonFont ButtonFontOf(const win32::FontSpec& font);
 
 // A new button's settings (its name as text, the default skin) with the entry's font.
-controls::PropertyBag ButtonSettings(const ControlSpec& spec);
+controls::PropertyBag ButtonSettings(const ControlSpec& layout);
 
 }  // namespace optimizer

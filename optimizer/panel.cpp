@@ -14,9 +14,9 @@ void Shape::SetFillColor(std::uint32_t colour) {
     panel_.ShapeChanged(*this);
 }
 
-Panel::Panel(ControlHost& host, const PanelSpec& spec, int dpi, HICON icon)
-    : Container(host, kPanelGrey), spec_(spec), dpi_(dpi), icon_(icon) {
-    for (const auto& s : spec_.shapes) shapes_.push_back(std::make_unique<Shape>(*this, s));
+Panel::Panel(ControlHost& host, const PanelSpec& layout, int dpi, HICON icon)
+    : Container(host, kPanelGrey), layout_(layout), dpi_(dpi), icon_(icon) {
+    for (const auto& s : layout_.shapes) shapes_.push_back(std::make_unique<Shape>(*this, s));
 }
 
 int Panel::Px(int twips) const { return win32::TwipsToPixels(twips, dpi_); }
@@ -31,7 +31,7 @@ void Panel::InvalidateTwips(int left, int top, int width, int height) {
 
 void Panel::ShapeChanged(const Shape& shape) {
     SurfaceChanged();
-    const ShapeSpec& s = shape.spec();
+    const ShapeSpec& s = shape.layout();
     InvalidateTwips(s.left, s.top, s.width, s.height);
 }
 
@@ -55,8 +55,8 @@ void Panel::PaintCard(HDC dc) const {
 }
 
 void Panel::PaintRules(HDC dc) const {
-    win32::Pen vertical(CreatePen(PS_SOLID, 1, win32::ResolveColour(spec_.verticalRule)));
-    win32::Pen horizontal(CreatePen(PS_SOLID, 1, win32::ResolveColour(spec_.horizontalRule)));
+    win32::Pen vertical(CreatePen(PS_SOLID, 1, win32::ResolveColour(layout_.verticalRule)));
+    win32::Pen horizontal(CreatePen(PS_SOLID, 1, win32::ResolveColour(layout_.horizontalRule)));
     {
         win32::SelectScope p(dc, vertical.get());
         MoveToEx(dc, Px(kVerticalRuleX), Px(kVerticalRuleTop), nullptr);
@@ -79,7 +79,7 @@ void Panel::PaintSection(HDC dc, const SectionSpec& section) const {
 }
 
 void Panel::PaintShape(HDC dc, const Shape& shape) const {
-    const ShapeSpec& s = shape.spec();
+    const ShapeSpec& s = shape.layout();
     RoundBox(dc, s.left, s.top, s.width, s.height, shape.FillColor(), s.border);
 }
 
@@ -87,7 +87,7 @@ void Panel::DrawSurface(HDC dc) const {
     Container::DrawSurface(dc);
     PaintCard(dc);
     PaintRules(dc);
-    for (const auto& section : spec_.sections) PaintSection(dc, section);
+    for (const auto& section : layout_.sections) PaintSection(dc, section);
     for (const auto& shape : shapes_) PaintShape(dc, *shape);
 }
 

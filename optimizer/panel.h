@@ -16,24 +16,24 @@ class Panel;
 // A filled rounded rectangle painted by its panel (a state indicator).
 class Shape {
 public:
-    Shape(Panel& panel, ShapeSpec spec) : panel_(panel), spec_(std::move(spec)), fill_(spec_.fill) {}
-    const std::string& name() const { return spec_.name; }
-    const ShapeSpec& spec() const { return spec_; }
+    Shape(Panel& panel, ShapeSpec layout) : panel_(panel), layout_(std::move(layout)), fill_(layout_.fill) {}
+    const std::string& name() const { return layout_.name; }
+    const ShapeSpec& layout() const { return layout_; }
     std::uint32_t FillColor() const { return fill_; }
     void SetFillColor(std::uint32_t colour);
 
 private:
     Panel& panel_;
-    ShapeSpec spec_;
+    ShapeSpec layout_;
     std::uint32_t fill_;
 };
 
 class Panel final : public Container {
 public:
-    Panel(ControlHost& host, const PanelSpec& spec, int dpi, HICON icon);
+    Panel(ControlHost& host, const PanelSpec& layout, int dpi, HICON icon);
 
-    const PanelSpec& spec() const { return spec_; }
-    const std::string& name() const { return spec_.name; }
+    const PanelSpec& layout() const { return layout_; }
+    const std::string& name() const { return layout_.name; }
     std::vector<std::unique_ptr<Shape>>& shapes() { return shapes_; }
 
     // Repaints a part of the panel and the controls standing on it (twips).
@@ -53,7 +53,7 @@ private:
     void PaintShape(HDC dc, const Shape& shape) const;
     void RoundBox(HDC dc, int left, int top, int width, int height, std::uint32_t fill, std::uint32_t border) const;
 
-    PanelSpec spec_;
+    PanelSpec layout_;
     int dpi_;
     HICON icon_;  // owned by the optimizer window
     std::vector<std::unique_ptr<Shape>> shapes_;

@@ -46,7 +46,7 @@ void RamDef::Create(HWND parent) {
     TimerDefrag.Attach(hwnd());
     TimerStart.Attach(hwnd());
 
-    for (const auto& spec : Panels()) CreatePanel(spec);
+    for (const auto& layout : Panels()) CreatePanel(layout);
 
     // The tray picture and the skin holder are never shown.
     pic1_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
@@ -54,33 +54,33 @@ void RamDef::Create(HWND parent) {
     skinHolder_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
 }
 
-void RamDef::CreatePanel(const PanelSpec& spec) {
+void RamDef::CreatePanel(const PanelSpec& layout) {
     Container* parentContainer = nullptr;
     for (auto& p : panels_)
-        if (p->name() == spec.parent) parentContainer = p.get();
+        if (p->name() == layout.parent) parentContainer = p.get();
     HWND parentWindow = parentContainer ? parentContainer->hwnd() : hwnd();
-    HICON icon = spec.icon == PanelIcon::FrameRAM && ramIcon_ ? ramIcon_->icon()
+    HICON icon = layout.icon == PanelIcon::FrameRAM && ramIcon_ ? ramIcon_->icon()
                  : programIcon_                                ? programIcon_->icon()
                                                                : nullptr;
     const size_t firstControl = order_.size();
-    auto panel = std::make_unique<Panel>(*this, spec, dpi_, icon);
+    auto panel = std::make_unique<Panel>(*this, layout, dpi_, icon);
     const int side = Px(geometry::kPanelSize);
     panel->Create(parentWindow, 0, 0, side, side, NextId());
     Panel& p = *panel;
     panels_.push_back(std::move(panel));
     for (auto& shape : p.shapes()) shapes_[shape->name()] = shape.get();
 
-    ControlSpec title{.name = spec.titleLabel, .left = spec.titleLeft, .top = geometry::kTitleTop,
-                      .width = geometry::kTitleWidth, .height = geometry::kTitleHeight, .caption = spec.title,
+    ControlSpec title{.name = layout.titleLabel, .left = layout.titleLeft, .top = geometry::kTitleTop,
+                      .width = geometry::kTitleWidth, .height = geometry::kTitleHeight, .caption = layout.title,
                       .font = kTitleFont, .fore = kNavy};
     CreateControl(p, title);
-    for (const auto& section : spec.sections) {
+    for (const auto& section : layout.sections) {
         ControlSpec header{.name = section.label, .left = geometry::kSectionLabelLeft, .top = section.top + 15,
                            .width = geometry::kSectionLabelWidth, .height = geometry::kSectionLabelHeight,
                            .caption = section.caption, .font = kArialBold};
         CreateControl(p, header);
     }
-    for (const auto& control : spec.controls) {
+    for (const auto& control : layout.controls) {
         Container* target = &p;
         if (!control.container.empty()) target = frames_.at(control.container);
         CreateControl(*target, control);
@@ -97,77 +97,77 @@ void RamDef::CreatePanel(const PanelSpec& spec) {
     ShowWindow(p.hwnd(), SW_SHOWNA);
 }
 
-HWND RamDef::CreateStandard(Container& parent, const ControlSpec& spec, const char* className, DWORD style,
+HWND RamDef::CreateStandard(Container& parent, const ControlSpec& layout, const char* className, DWORD style,
                             DWORD exStyle) {
-    const DWORD visible = spec.visible ? WS_VISIBLE : 0;
-    HWND window = CreateWindowExA(exStyle, className, spec.caption.c_str(), WS_CHILD | WS_CLIPSIBLINGS | visible | style,
-                                  Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height), parent.hwnd(),
+    const DWORD visible = layout.visible ? WS_VISIBLE : 0;
+    HWND window = CreateWindowExA(exStyle, className, layout.caption.c_str(), WS_CHILD | WS_CLIPSIBLINGS | visible | style,
+                                  Px(layout.left), Px(layout.top), Px(layout.width), Px(layout.height), parent.hwnd(),
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextId())), GetModuleHandleA(nullptr),
                                   nullptr);
-    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font(spec.font)), FALSE);
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font(layout.font)), FALSE);
     return window;
 }
 
-void RamDef::CreateControl(Container& parent, const ControlSpec& spec) {
+void RamDef::CreateControl(Container& parent, const ControlSpec& layout) {
     std::unique_ptr<Control> control;
-    ControlEntry entry{.name = spec.name, .kind = spec.kind};
-    switch (spec.kind) {
+    ControlEntry entry{.name = layout.name, .kind = layout.kind};
+    switch (layout.kind) {
     case Kind::Label: {
-        HWND w = CreateStandard(parent, spec, "STATIC", SS_OWNERDRAW);
-        auto label = std::make_unique<Label>(spec.name, w, parent, Font(spec.font), spec.fore, spec.back,
-                                             spec.align, spec.border);
+        HWND w = CreateStandard(parent, layout, "STATIC", SS_OWNERDRAW);
+        auto label = std::make_unique<Label>(layout.name, w, parent, Font(layout.font), layout.fore, layout.back,
+                                             layout.align, layout.border);
         label->HandlePrintClient();
         control = std::move(label);
         break;
     }
     case Kind::CheckBox: {
-        HWND w = CreateStandard(parent, spec, "BUTTON", BS_3STATE | WS_TABSTOP);
-        auto box = std::make_unique<CheckBox>(spec.name, w);
-        SendMessageA(w, BM_SETCHECK, spec.value, 0);
-        box->Click = [this, name = spec.name] { Fire(name + "_Click"); };
+        HWND w = CreateStandard(parent, layout, "BUTTON", BS_3STATE | WS_TABSTOP);
+        auto box = std::make_unique<CheckBox>(layout.name, w);
+        SendMessageA(w, BM_SETCHECK, layout.value, 0);
+        box->Click = [this, name = layout.name] { Fire(name + "_Click"); };
         control = std::move(box);
         break;
     }
     case Kind::OptionButton: {
-        HWND w = CreateStandard(parent, spec, "BUTTON", BS_RADIOBUTTON | WS_TABSTOP);
-        auto option = std::make_unique<OptionButton>(spec.name, w, spec.group);
-        SendMessageA(w, BM_SETCHECK, spec.value ? BST_CHECKED : BST_UNCHECKED, 0);
-        option->Click = [this, name = spec.name] { Fire(name + "_Click"); };
+        HWND w = CreateStandard(parent, layout, "BUTTON", BS_RADIOBUTTON | WS_TABSTOP);
+        auto option = std::make_unique<OptionButton>(layout.name, w, layout.group);
+        SendMessageA(w, BM_SETCHECK, layout.value ? BST_CHECKED : BST_UNCHECKED, 0);
+        option->Click = [this, name = layout.name] { Fire(name + "_Click"); };
         option->ClearOthers = [this](OptionButton& selected) { ClearGroup(selected); };
         control = std::move(option);
         break;
     }
     case Kind::Slider: {
-        HWND w = CreateStandard(parent, spec, TRACKBAR_CLASSA, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | WS_TABSTOP);
-        auto slider = std::make_unique<Slider>(spec.name, w);
-        SendMessageA(w, TBM_SETPOS, TRUE, spec.value);
-        slider->SetRange(spec.min, spec.max);
-        SendMessageA(w, TBM_SETPOS, TRUE, spec.value);
+        HWND w = CreateStandard(parent, layout, TRACKBAR_CLASSA, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | WS_TABSTOP);
+        auto slider = std::make_unique<Slider>(layout.name, w);
+        SendMessageA(w, TBM_SETPOS, TRUE, layout.value);
+        slider->SetRange(layout.min, layout.max);
+        SendMessageA(w, TBM_SETPOS, TRUE, layout.value);
         slider->OnScroll();  // takes the start position without a change event: no handler is set yet
-        slider->Change = [this, name = spec.name] { Fire(name + "_Change"); };
+        slider->Change = [this, name = layout.name] { Fire(name + "_Change"); };
         control = std::move(slider);
         break;
     }
     case Kind::ListBox: {
-        HWND w = CreateStandard(parent, spec, "LISTBOX", WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_TABSTOP,
+        HWND w = CreateStandard(parent, layout, "LISTBOX", WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_TABSTOP,
                                 WS_EX_CLIENTEDGE);
-        control = std::make_unique<ListBox>(spec.name, w);
+        control = std::make_unique<ListBox>(layout.name, w);
         break;
     }
     case Kind::Frame: {
-        auto frame = std::make_unique<Container>(*this, spec.back == kTransparent ? kWhite : spec.back);
-        frame->Create(parent.hwnd(), Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height), NextId());
-        if (spec.visible) ShowWindow(frame->hwnd(), SW_SHOWNA);
-        SetWindowTextA(frame->hwnd(), spec.name.c_str());
+        auto frame = std::make_unique<Container>(*this, layout.back == kTransparent ? kWhite : layout.back);
+        frame->Create(parent.hwnd(), Px(layout.left), Px(layout.top), Px(layout.width), Px(layout.height), NextId());
+        if (layout.visible) ShowWindow(frame->hwnd(), SW_SHOWNA);
+        SetWindowTextA(frame->hwnd(), layout.name.c_str());
         entry.frame = frame.get();
-        frames_[spec.name] = frame.get();
+        frames_[layout.name] = frame.get();
         subFrames_.push_back(std::move(frame));
         break;
     }
     case Kind::Button:
     case Kind::Gauge:
     case Kind::Graph:
-        CreateCustom(parent, spec);
+        CreateCustom(parent, layout);
         return;  // CreateCustom records the entry
     }
     if (control) {
@@ -175,7 +175,7 @@ void RamDef::CreateControl(Container& parent, const ControlSpec& spec) {
         byWindow_[control->hwnd()] = control.get();
         standard_.push_back(std::move(control));
     }
-    byName_[spec.name] = order_.size();
+    byName_[layout.name] = order_.size();
     order_.push_back(entry);
 }
 
@@ -186,10 +186,10 @@ void RamDef::ClearGroup(OptionButton& selected) {
     }
 }
 
-HFONT RamDef::Font(const win32::FontSpec& spec) {
+HFONT RamDef::Font(const win32::FontSpec& layout) {
     for (auto& [s, f] : fonts_)
-        if (s == spec) return f.get();
-    fonts_.emplace_back(spec, win32::MakeFont(spec, dpi_));
+        if (s == layout) return f.get();
+    fonts_.emplace_back(layout, win32::MakeFont(layout, dpi_));
     return fonts_.back().second.get();
 }
 

@@ -106,13 +106,13 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void CreatePanel(const PanelSpec& spec);
-    void CreateControl(Container& parent, const ControlSpec& spec);
-    HWND CreateStandard(Container& parent, const ControlSpec& spec, const char* className, DWORD style,
+    void CreatePanel(const PanelSpec& layout);
+    void CreateControl(Container& parent, const ControlSpec& layout);
+    HWND CreateStandard(Container& parent, const ControlSpec& layout, const char* className, DWORD style,
                         DWORD exStyle = 0);
-    void CreateCustom(Container& parent, const ControlSpec& spec);
+    void CreateCustom(Container& parent, const ControlSpec& layout);
     void ClearGroup(OptionButton& selected);
-    HFONT Font(const win32::FontSpec& spec);
+    HFONT Font(const win32::FontSpec& layout);
     int NextId() { return nextId_++; }
     void Timer_Timer(UINT_PTR id);
     template <class T>

@@ -49,43 +49,43 @@ controls::PropertyBag GraphSettings() {
 
 }  // namespace
 
-void RamDef::CreateCustom(Container& parent, const ControlSpec& spec) {
+void RamDef::CreateCustom(Container& parent, const ControlSpec& layout) {
     if (!custom_) custom_ = std::make_unique<Custom>();
-    const RECT bounds{Px(spec.left), Px(spec.top), Px(spec.left + spec.width), Px(spec.top + spec.height)};
-    ControlEntry entry{.name = spec.name, .kind = spec.kind};
+    const RECT bounds{Px(layout.left), Px(layout.top), Px(layout.left + layout.width), Px(layout.top + layout.height)};
+    ControlEntry entry{.name = layout.name, .kind = layout.kind};
     HWND window = nullptr;
-    switch (spec.kind) {
+    switch (layout.kind) {
     case Kind::Button: {
         auto finder = [this](std::string_view name) -> std::optional<controls::NamedControl> {
             if (name != skinHolder_.name() || !skinHolder_.Picture()) return std::nullopt;
             return controls::NamedControl{skinHolder_.name(), true, skinHolder_.Picture()};
         };
         if (!skinHolder_.Picture()) skinHolder_.SetPicture(controls::DefaultSkinPicture());
-        auto button = std::make_unique<controls::MyButton>(parent.hwnd(), bounds, ButtonSettings(spec), finder,
-                                                           NextId(), spec.visible);
-        button->SetText(spec.caption);
-        button->SetToolTipText(spec.tooltip);
+        auto button = std::make_unique<controls::MyButton>(parent.hwnd(), bounds, ButtonSettings(layout), finder,
+                                                           NextId(), layout.visible);
+        button->SetText(layout.caption);
+        button->SetToolTipText(layout.tooltip);
         button->SetMousePointer(controls::kPointerCustom);
         button->SetMouseIcon(controls::HandCursorPicture());
-        button->Click = [this, name = spec.name] { Fire(name + "_Click"); };
+        button->Click = [this, name = layout.name] { Fire(name + "_Click"); };
         entry.button = button.get();
         window = button->hwnd();
-        custom_->buttons[spec.name] = std::move(button);
+        custom_->buttons[layout.name] = std::move(button);
         break;
     }
     case Kind::Gauge: {
         auto gauge = std::make_unique<controls::ProgBar>(parent.hwnd(), bounds, GaugeSettings(), NextId());
-        gauge->Click = [this, name = spec.name] { Fire(name + "_Click"); };
+        gauge->Click = [this, name = layout.name] { Fire(name + "_Click"); };
         entry.gauge = gauge.get();
         window = gauge->hwnd();
-        custom_->gauges[spec.name] = std::move(gauge);
+        custom_->gauges[layout.name] = std::move(gauge);
         break;
     }
     case Kind::Graph: {
         auto graph = std::make_unique<controls::XGraphMeter>(parent.hwnd(), bounds, GraphSettings(), NextId());
         entry.graph = graph.get();
         window = graph->hwnd();
-        custom_->graphs[spec.name] = std::move(graph);
+        custom_->graphs[layout.name] = std::move(graph);
         break;
     }
     default:
@@ -93,9 +93,9 @@ void RamDef::CreateCustom(Container& parent, const ControlSpec& spec) {
     }
     if (window) {
         SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_CLIPSIBLINGS);
-        if (!spec.visible) ShowWindow(window, SW_HIDE);
+        if (!layout.visible) ShowWindow(window, SW_HIDE);
     }
-    byName_[spec.name] = order_.size();
+    byName_[layout.name] = order_.size();
     order_.push_back(entry);
 }
 

@@ -12,16 +12,16 @@ bool operator==(const FontSpec& a, const FontSpec& b) {
 
 int FontHeight(double points, int dpi) { return -static_cast<int>(std::lround(points * dpi / 72.0)); }
 
-Font MakeFont(const FontSpec& spec, int dpi) {
+Font MakeFont(const FontSpec& desc, int dpi) {
     LOGFONTA lf{};
-    lf.lfHeight = FontHeight(spec.points, dpi);
-    lf.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = spec.italic;
-    lf.lfUnderline = spec.underline;
-    lf.lfStrikeOut = spec.strikeout;
+    lf.lfHeight = FontHeight(desc.points, dpi);
+    lf.lfWeight = desc.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = desc.italic;
+    lf.lfUnderline = desc.underline;
+    lf.lfStrikeOut = desc.strikeout;
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfQuality = DEFAULT_QUALITY;
-    strncpy(lf.lfFaceName, spec.face, LF_FACESIZE - 1);
+    strncpy(lf.lfFaceName, desc.face, LF_FACESIZE - 1);
     return Font(CreateFontIndirectA(&lf));
 }
 

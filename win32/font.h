@@ -19,6 +19,6 @@ struct FontSpec {
 int FontHeight(double points, int dpi);
 
 // The font at `dpi` pixels per inch (see ScreenDpi in twips.h for the screen's).
-Font MakeFont(const FontSpec& spec, int dpi);
+Font MakeFont(const FontSpec& desc, int dpi);
 
 }  // namespace win32

@@ -25,17 +25,17 @@ TEST_F(RamDefTest, ButtonTakesTheFontOfItsLayoutEntry) {
     // A panel answers no WM_GETFONT: without the entry's font the button would keep its default.
     const HWND parent = window().panel(PanelId::FrameRAM).hwnd();
     for (const auto& c : cases) {
-        const ControlSpec spec{.name = "Probe", .kind = Kind::Button, .width = 1215, .height = 375, .font = c.font};
-        controls::MyButton button(parent, RECT{0, 0, 80, 25}, ButtonSettings(spec), {}, 4000, false);
+        const ControlSpec layout{.name = "Probe", .kind = Kind::Button, .width = 1215, .height = 375, .font = c.font};
+        controls::MyButton button(parent, RECT{0, 0, 80, 25}, ButtonSettings(layout), {}, 4000, false);
         EXPECT_EQ(button.Font(), c.expected) << c.what;
     }
 }
 
 TEST_F(RamDefTest, EveryButtonOfTheWindowHasItsEntrysFont) {
     for (const PanelSpec& panel : Panels()) {
-        for (const ControlSpec& spec : panel.controls) {
-            if (spec.kind != Kind::Button) continue;
-            EXPECT_EQ(window().button(spec.name).Font(), ButtonFontOf(spec.font)) << spec.name;
+        for (const ControlSpec& layout : panel.controls) {
+            if (layout.kind != Kind::Button) continue;
+            EXPECT_EQ(window().button(layout.name).Font(), ButtonFontOf(layout.font)) << layout.name;
         }
     }
 }

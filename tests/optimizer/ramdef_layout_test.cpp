@@ -76,7 +76,7 @@ TEST_F(RamDefTest, ControlsStandWhereTheFormPutsThem) {
         EXPECT_EQ(r.right - r.left, Px(p.left + p.width) - Px(p.left)) << p.name;
         EXPECT_EQ(r.bottom - r.top, Px(p.top + p.height) - Px(p.top)) << p.name;
     }
-    const ShapeSpec& indicator = window().shape("AttivoWeb98").spec();
+    const ShapeSpec& indicator = window().shape("AttivoWeb98").layout();
     EXPECT_EQ(indicator.left, 915);
     EXPECT_EQ(indicator.top, 3720 + 600);
     EXPECT_EQ(window().shape("AttivoWeb98").FillColor(), Rgb(255, 0, 0));
