@@ -22,16 +22,7 @@ public:
     void SetCaption(metrics::MemoryLabel, const std::string&) override {}
 };
 
-// Median over several runs of the time per call, in microseconds.
-double MicrosPerCall(const std::function<void()>& call, int calls = 2000, int runs = 9) {
-    std::vector<double> perCall;
-    for (int r = 0; r < runs; ++r) {
-        const double start = bench::NowSeconds();
-        for (int i = 0; i < calls; ++i) call();
-        perCall.push_back((bench::NowSeconds() - start) / calls * 1e6);
-    }
-    return bench::Median(perCall);
-}
+double MicrosPerCall(const std::function<void()>& call, int calls = 2000) { return bench::MicrosPerCall(call, calls); }
 
 void Report(const char* what, double micros, double baseline) {
     std::printf("%-44s %9.2f us/call  %6.2fx baseline\n", what, micros, baseline > 0 ? micros / baseline : 0.0);

@@ -34,15 +34,7 @@ void Pump() {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
-double MicrosPerCall(const std::function<void()>& call, int calls = 200, int runs = 9) {
-    std::vector<double> perCall;
-    for (int r = 0; r < runs; ++r) {
-        const double start = bench::NowSeconds();
-        for (int i = 0; i < calls; ++i) call();
-        perCall.push_back((bench::NowSeconds() - start) / calls * 1e6);
-    }
-    return bench::Median(perCall);
-}
+double MicrosPerCall(const std::function<void()>& call, int calls = 200) { return bench::MicrosPerCall(call, calls); }
 
 }  // namespace
 
