@@ -32,3 +32,15 @@ function(korvane_screenshot name)
   target_link_libraries(${name} PRIVATE ${S_LIBS} test_support)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/screenshots-bin")
 endfunction()
+
+# korvane_add_subfolders(DIR): adds every folder directly below DIR that has a
+# CMakeLists.txt, in name order, so a new folder needs no edit elsewhere.
+function(korvane_add_subfolders dir)
+  file(GLOB subdirs LIST_DIRECTORIES true "${dir}/*")
+  list(SORT subdirs)
+  foreach(sub IN LISTS subdirs)
+    if(IS_DIRECTORY "${sub}" AND EXISTS "${sub}/CMakeLists.txt")
+      add_subdirectory("${sub}")
+    endif()
+  endforeach()
+endfunction()

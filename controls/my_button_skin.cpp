@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dib.h"
 #include "gdi.h"
 #include "my_button.h"
 
@@ -116,13 +117,7 @@ void DrawCell(Canvas& canvas, int cell, const std::vector<Anchor>* face, Rgb fla
 
 // The skin as a 24-bit DIB section.
 HBITMAP CreateSkinBitmap(const Canvas& canvas) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kSkinWidth;
-    info.bmiHeader.biHeight = -kSkinHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = win32::TopDownDib(kSkinWidth, kSkinHeight, 24);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap || !bits) return bitmap;

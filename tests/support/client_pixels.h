@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dib.h"
 #include "gdi.h"
 
 namespace testsupport {
@@ -18,13 +19,7 @@ public:
         GetClientRect(window, &r);
         width_ = r.right;
         height_ = r.bottom;
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = width_;
-        bi.bmiHeader.biHeight = -height_;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO bi = win32::TopDownDib(width_, height_, 32);
         void* bits = nullptr;
         win32::MemoryDC dc;
         win32::Bitmap bitmap(CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dib.h"
+
 namespace testsupport {
 
 namespace png_detail {
@@ -88,13 +90,7 @@ inline bool WritePng(const std::string& path, int width, int height, const std::
 
 // Pixels of a bitmap (not selected into any DC) as top-down RGB.
 inline std::vector<unsigned char> BitmapRgb(HBITMAP bitmap, int width, int height) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = win32::TopDownDib(width, height, 32);
     std::vector<unsigned char> bgra(static_cast<size_t>(width) * height * 4);
     HDC screen = GetDC(nullptr);
     GetDIBits(screen, bitmap, 0, height, bgra.data(), &bi, DIB_RGB_COLORS);
