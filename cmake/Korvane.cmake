@@ -3,15 +3,20 @@
 # The program folder as Windows sees it under Wine (drive Z: is the Unix root).
 set(KORVANE_PROGRAM_DIR_WIN "Z:${KORVANE_PROGRAM_DIR}")
 
-# korvane_test(NAME SOURCES ... LIBS ...): one test program, one CTest entry.
+# korvane_test(NAME SOURCES ... LIBS ... [TIMEOUT seconds]): one test program, one
+# CTest entry. The timeout is a few times the program's normal time (60 s unless
+# given), so that a hung program fails the run soon instead of stalling it.
 function(korvane_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 60)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
   target_compile_definitions(${name} PRIVATE
     KORVANE_PROGRAM_DIR="${KORVANE_PROGRAM_DIR_WIN}")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
 
 # korvane_bench(NAME SOURCES ... LIBS ...): a benchmark program run by `make bench`.
