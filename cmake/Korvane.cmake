@@ -35,6 +35,7 @@ function(korvane_screenshot name)
   cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${S_SOURCES})
   target_link_libraries(${name} PRIVATE ${S_LIBS} test_support)
+  target_compile_definitions(${name} PRIVATE KORVANE_PROGRAM_DIR="${KORVANE_PROGRAM_DIR_WIN}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/screenshots-bin")
 endfunction()
 
