@@ -4,12 +4,13 @@
 set(KORVANE_PROGRAM_DIR_WIN "Z:${KORVANE_PROGRAM_DIR}")
 
 # korvane_test(NAME SOURCES ... LIBS ... [TIMEOUT seconds]): one test program, one
-# CTest entry. The timeout is a few times the program's normal time (60 s unless
-# given), so that a hung program fails the run soon instead of stalling it.
+# CTest entry. The timeout is many times the program's normal time (30 s unless
+# given, for programs that take a few seconds), so that a hung program fails the
+# run soon instead of stalling it.
 function(korvane_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 60)
+    set(T_TIMEOUT 30)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
