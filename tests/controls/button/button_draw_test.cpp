@@ -7,6 +7,7 @@
 
 #include "button_host.h"
 #include "gdi.h"
+#include "live_gdi_objects.h"
 #include "my_button.h"
 #include "my_button_gdi.h"
 #include "transparent_blit.h"
@@ -392,11 +393,26 @@ TEST_F(ButtonDraw, IconPictureIsDrawnBesideTheText) {
 }
 
 // Every brush, DC and bitmap a draw creates is gone when it ends, on every path.
+// Counted twice: by our own draw wrappers, and in the process's handle table,
+// which also sees an object made with a raw call and never deleted.
 TEST_F(ButtonDraw, TenThousandDrawsOfEachStateLeakNoGdiObject) {
     const HANDLE self = GetCurrentProcess();
     const DWORD systemBefore = GetGuiResources(self, GR_GDIOBJECTS);
     const long before = controls::LiveDrawObjects();
     auto square = SquareOnMagenta();
+    {
+        // The system keeps a few DCs and regions of its own once a window has drawn: made here, before counting.
+        MaskMethod mask(true);
+        auto warm = Make("Defrag");
+        warm->SetPicture(square);
+        for (ButtonState s : {ButtonState::Normal, ButtonState::Focused, ButtonState::Hover, ButtonState::Pressed,
+                              ButtonState::Disabled}) {
+            Drive(*warm, s);
+            warm->Refresh();
+        }
+    }
+    const long liveBefore = testsupport::LiveGdiObjects();
+    ASSERT_GT(liveBefore, 0);
     // The program's buttons, then the other paths (mask method, disabled picture) more briefly:
     // a draw takes about a millisecond under Wine.
     struct Config {
@@ -411,17 +427,23 @@ TEST_F(ButtonDraw, TenThousandDrawsOfEachStateLeakNoGdiObject) {
             auto b = Make("Defrag");
             if (config.picture) b->SetPicture(square);
             Drive(*b, s);
+            b->Refresh();
+            const long liveWithButton = testsupport::LiveGdiObjects();  // the button's own font and skin
             for (int i = 0; i < config.draws; ++i) b->Refresh();
             ASSERT_EQ(b->State(), s);
             ASSERT_EQ(controls::LiveDrawObjects(), before);
+            ASSERT_EQ(testsupport::LiveGdiObjects(), liveWithButton) << "state " << static_cast<int>(s);
         }
     }
-    auto failing = Make("Defrag");
-    for (int i = 0; i < 200; ++i) {
-        failing->SetSizeCW(15);
-        failing->SetSkinPictureName(controls::kDefaultSkinName);
+    {
+        auto failing = Make("Defrag");
+        for (int i = 0; i < 200; ++i) {
+            failing->SetSizeCW(15);
+            failing->SetSkinPictureName(controls::kDefaultSkinName);
+        }
+        EXPECT_EQ(controls::LiveDrawObjects(), before);
     }
-    EXPECT_EQ(controls::LiveDrawObjects(), before);
+    EXPECT_EQ(testsupport::LiveGdiObjects(), liveBefore) << "buttons gone, all they held is given back";
     if (systemBefore != 0) {
         EXPECT_EQ(GetGuiResources(self, GR_GDIOBJECTS), systemBefore);
     }
