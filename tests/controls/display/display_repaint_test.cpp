@@ -1,0 +1,81 @@
+// A change that alters what a gauge or a meter shows must reach the screen:
+// the control invalidates its whole inner area. The pixel tests render through
+// WM_PRINTCLIENT and would pass with a frozen screen.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "display_fixture.h"
+#include "pending_repaint.h"
+#include "prog_bar.h"
+#include "x_graph_meter.h"
+
+using controls::ProgBar;
+using controls::PropertyBag;
+using controls::XGraphMeter;
+using namespace displaytest;
+using testsupport::Covers;
+using testsupport::IsEmpty;
+using testsupport::PendingRepaint;
+using testsupport::ValidateAll;
+
+namespace {
+
+template <class Control>
+struct Change {
+    const char* what;
+    std::function<void(Control&)> act;
+};
+
+class DisplayRepaint : public ::testing::Test {
+protected:
+    testsupport::ShownParent parent{320, 120};
+
+    // Each change, on a screen that is up to date, leaves the control's whole inner area to be drawn again.
+    template <class Control>
+    void ExpectEachRepaintsAll(Control& control, std::initializer_list<Change<Control>> changes) {
+        RECT inner{};
+        for (const auto& c : changes) {
+            ValidateAll(parent.get());
+            ASSERT_TRUE(IsEmpty(PendingRepaint(parent.get()).get())) << "before " << c.what;
+            c.act(control);
+            GetClientRect(control.hwnd(), &inner);
+            EXPECT_TRUE(Covers(PendingRepaint(control.hwnd()).get(), inner)) << c.what;
+        }
+    }
+};
+
+TEST_F(DisplayRepaint, GaugeShowsEveryChangeOfItsLook) {
+    PropertyBag bag;
+    bag.Write("BorderStyle", std::int64_t{1});
+    ProgBar bar(parent.get(), Bounds(10, 10, 200, 20), bag);
+    ExpectEachRepaintsAll<ProgBar>(bar, {
+        {"Value", [](ProgBar& b) { b.SetValue(80); }},
+        {"Value clamped to Max", [](ProgBar& b) { b.SetValue(500); }},
+        {"BarColor", [](ProgBar& b) { b.SetBarColor(0x00FF0000u); }},
+        {"BackColor", [](ProgBar& b) { b.SetBackColor(0x00FFFFFFu); }},
+        {"Max", [](ProgBar& b) { b.SetMax(300); }},
+        {"Min", [](ProgBar& b) { b.SetMin(20); }},
+        {"Vertical", [](ProgBar& b) { b.SetVertical(true); }},
+    });
+}
+
+TEST_F(DisplayRepaint, MeterShowsEveryNewBarAndEveryClearing) {
+    PropertyBag bag;
+    bag.Write("Flat", std::int64_t{1});  // with a border
+    XGraphMeter meter(parent.get(), Bounds(10, 40, 128, 25), bag);
+    ExpectEachRepaintsAll<XGraphMeter>(meter, {
+        {"Update", [](XGraphMeter& m) { m.Update(60); }},
+        {"Update with an empty bar", [](XGraphMeter& m) { m.Update(0); }},
+        {"Update after a colour change", [](XGraphMeter& m) {
+             m.SetForeColor(0x000000FFu);
+             m.Update(100);
+         }},
+        {"Max clears", [](XGraphMeter& m) { m.SetMax(100); }},
+        {"BarWidth clears", [](XGraphMeter& m) { m.SetBarWidth(3); }},
+        {"Inverted clears", [](XGraphMeter& m) { m.SetInverted(true); }},
+        {"Flat clears", [](XGraphMeter& m) { m.SetFlat(true); }},
+    });
+}
+
+}  // namespace
