@@ -162,6 +162,53 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"RangeBeyondSinglePrecision", 0, (1 << 24) + 1, (1 << 24) + 1, 200}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Fills that do not come out in whole pixels: the bar's length is the nearest
+// whole pixel, a half going to the even neighbour.
+struct RoundingCase {
+    const char* name;
+    bool vertical;
+    int length;  // of the inner area along the bar, pixels
+    std::int64_t max, value;
+    int barPixels;
+};
+
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgBarRounding : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(ProgBarRounding, BarLengthIsTheNearestWholePixel) {
+    const RoundingCase& c = GetParam();
+    ParentWindow parent;
+    PropertyBag bag = RamPanelBag();
+    bag.Write("Vertical", c.vertical);
+    ProgBar bar(parent.get(), c.vertical ? Bounds(0, 0, 12, c.length) : Bounds(0, 0, c.length, 12), bag);
+    bar.SetMax(c.max);
+    bar.SetValue(c.value);
+    ClientPixels shown(bar.hwnd());
+    for (int across : {0, 11}) {
+        if (c.vertical) {
+            EXPECT_EQ(shown.RunFromBottom(across, kRed), c.barPixels) << "column " << across;
+            EXPECT_EQ(shown.At(across, 0), kGreen);
+        } else {
+            EXPECT_EQ(shown.RunFromLeft(across, kRed), c.barPixels) << "row " << across;
+            EXPECT_EQ(shown.At(c.length - 1, across), kGreen);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, ProgBarRounding,
+    ::testing::Values(RoundingCase{"OneThirdOf200", false, 200, 3, 1, 67},       // 66.67
+                      RoundingCase{"TwoThirdsOf200", false, 200, 3, 2, 133},     // 133.33
+                      RoundingCase{"HalfOf5GoesDownToEven", false, 5, 2, 1, 2},  // 2.5
+                      RoundingCase{"HalfOf7GoesUpToEven", false, 7, 2, 1, 4},    // 3.5
+                      RoundingCase{"ThreeQuartersOf10", false, 10, 4, 3, 8},     // 7.5
+                      RoundingCase{"QuarterOf10", false, 10, 4, 1, 2},           // 2.5
+                      // PB2 on the panel (281 pixels): 320 MiB in use of 511.5 MiB is 175.80 pixels
+                      RoundingCase{"RamInBytes", false, 281, 511 * kMiB + kMiB / 2, 320 * kMiB, 176},
+                      RoundingCase{"VerticalOneThirdOf80", true, 80, 3, 1, 27}),  // 26.67
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ProgBarVertical, BarGrowsFromTheBottom) {
     ParentWindow parent;
     PropertyBag bag = RamPanelBag();
