@@ -82,6 +82,35 @@ TEST_F(RamDefTest, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(window().shape("AttivoWeb98").FillColor(), Rgb(255, 0, 0));
 }
 
+// The same placements in pixels written out, not computed by the conversion
+// under test: 15 twips a pixel, and 350 twips (23.33 pixels) rounds to 23.
+TEST_F(RamDefTest, ControlsStandAtTheirPixelsAt96Dpi) {
+    if (window().dpi() != 96) GTEST_SKIP() << "the pixels below are those of 96 DPI";
+    const struct {
+        const char* name;
+        RECT pixels;  // left, top, right, bottom in the parent's client area
+    } placed[] = {
+        {"LabRAM", {48, 88, 217, 105}},          {"PB2", {48, 104, 329, 113}},
+        {"gm1", {201, 252, 329, 277}},           {"MyFastDef", {48, 336, 137, 361}},
+        {"LabSysXp", {48, 169, 152, 182}},       {"LabAttivoSysXp", {61, 213, 125, 226}},
+        {"SelezioneCache", {136, 216, 361, 239}}, {"OptionCache2", {64, 3, 109, 20}},
+        {"ListMonitor", {40, 108, 344, 325}},     {"FrameRAM", {0, 0, 385, 385}},
+    };
+    for (const auto& p : placed) {
+        HWND w = window().ControlWindow(p.name);
+        ASSERT_NE(w, nullptr) << p.name;
+        const RECT r = PlacedAt(w);
+        EXPECT_EQ(r.left, p.pixels.left) << p.name;
+        EXPECT_EQ(r.top, p.pixels.top) << p.name;
+        EXPECT_EQ(r.right, p.pixels.right) << p.name;
+        EXPECT_EQ(r.bottom, p.pixels.bottom) << p.name;
+    }
+    RECT client{};
+    GetClientRect(window().hwnd(), &client);
+    EXPECT_EQ(client.right, 385);
+    EXPECT_EQ(client.bottom, 385);
+}
+
 TEST_F(RamDefTest, NestedPanelsLieInTheirParents) {
     EXPECT_EQ(GetParent(window().panel(PanelId::FrameSYS).hwnd()), window().panel(PanelId::FrameRAM).hwnd());
     EXPECT_EQ(GetParent(window().panel(PanelId::FrameCACHE).hwnd()), window().panel(PanelId::FrameSYS).hwnd());
