@@ -82,6 +82,42 @@ TEST_F(NtSamplerTest, MeasuresFromInitializeThenFromEachQuery) {
     EXPECT_EQ(sampler.Query(), 0);
 }
 
+// Runs of samples at ordinary loads: every answer measures from the sample just
+// before it, both its idle time and its clock. Loads and interval lengths vary,
+// so a sampler that kept an older reading of either counter answers wrongly.
+TEST(NtSamplerRunTest, EachQueryMeasuresFromTheQueryBefore) {
+    struct Step {
+        std::int64_t interval, idle;  // added to the clock and to the idle counter, 100 ns units
+        std::int32_t load;
+    };
+    const struct {
+        const char* what;
+        unsigned processors;
+        std::vector<Step> steps;
+    } runs[] = {
+        {"changing load, one processor",
+         1,
+         {{100'000, 10'000, 90}, {50'000, 5'000, 90}, {150'000, 60'000, 60}, {20'000, 18'000, 10},
+          {400'000, 100'000, 75}}},
+        {"steady load, two processors, intervals of different lengths",
+         2,
+         {{100'000, 120'000, 40}, {300'000, 360'000, 40}, {50'000, 60'000, 40}, {250'000, 300'000, 40}}},
+    };
+    for (const auto& run : runs) {
+        FakeSystem system;
+        system.processors = run.processors;
+        system.now = 133'000'000'000'000'000;  // the clock since 1601
+        system.idle = 36'000'000'000;          // an hour of idle time since boot
+        clsCPUUsageNT sampler(system);
+        sampler.Initialize();
+        for (size_t i = 0; i < run.steps.size(); ++i) {
+            system.now += run.steps[i].interval;
+            system.idle += run.steps[i].idle;
+            EXPECT_EQ(sampler.Query(), run.steps[i].load) << run.what << ", sample " << i + 1;
+        }
+    }
+}
+
 TEST_F(NtSamplerTest, QueriesProcessorsThenTimeThenIdleTime) {
     sampler.Initialize();
     EXPECT_EQ(system.asked, (std::vector<ULONG>{3, 2}));
