@@ -1,7 +1,9 @@
 #include "mem_status.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,6 +144,50 @@ TEST(SystemMemoryTest, RealReadingIsConsistent) {
     system.Read(s);
     EXPECT_GT(s.dwTotalPhys, 0);
     EXPECT_LE(s.dwAvailPhys, s.dwTotalPhys);
+}
+
+MEMORYSTATUSEX SystemStatus() {
+    MEMORYSTATUSEX ex{};
+    ex.dwLength = sizeof ex;
+    GlobalMemoryStatusEx(&ex);
+    return ex;
+}
+
+// Each field comes from its own member of the system's record: some memory is
+// always in use, so every pair has room left below its total, and the reading
+// equals what the system reports directly.
+TEST(SystemMemoryTest, EveryFieldIsTheSystemsOwn) {
+    SystemMemorySource system;
+    MemoryStatus s;
+    // The figures move as memory is used: a reading between two equal direct
+    // ones is of the same moment (Wine keeps them for about a second anyway).
+    MEMORYSTATUSEX direct{};
+    bool steady = false;
+    for (int attempt = 0; attempt < 10 && !steady; ++attempt) {
+        const MEMORYSTATUSEX before = SystemStatus();
+        system.Read(s);
+        direct = SystemStatus();
+        steady = std::memcmp(&before, &direct, sizeof direct) == 0;
+    }
+    ASSERT_TRUE(steady) << "the system's memory status never held still";
+
+    const struct {
+        const char* what;
+        std::int64_t avail, total;
+        DWORDLONG systemAvail, systemTotal;
+    } pairs[] = {
+        {"physical memory", s.dwAvailPhys, s.dwTotalPhys, direct.ullAvailPhys, direct.ullTotalPhys},
+        {"page file", s.dwAvailPageFile, s.dwTotalPageFile, direct.ullAvailPageFile, direct.ullTotalPageFile},
+        {"address space", s.dwAvailVirtual, s.dwTotalVirtual, direct.ullAvailVirtual, direct.ullTotalVirtual},
+    };
+    for (const auto& p : pairs) {
+        EXPECT_GT(p.total, 0) << p.what;
+        EXPECT_GT(p.avail, 0) << p.what;
+        EXPECT_LT(p.avail, p.total) << p.what;
+        EXPECT_EQ(p.total, static_cast<std::int64_t>(p.systemTotal)) << p.what;
+        EXPECT_EQ(p.avail, static_cast<std::int64_t>(p.systemAvail)) << p.what;
+    }
+    EXPECT_EQ(s.dwMemoryLoad, direct.dwMemoryLoad);
 }
 
 }  // namespace
