@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "console_fixture.h"
 #include "machine.h"
@@ -15,6 +17,16 @@ using testing::ScreenBuffer;
 std::string Trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
+}
+
+// A row that holds `text` and blanks after it.
+std::string Padded(const std::string& text) { return text + std::string(ScreenBuffer::kWidth - text.size(), ' '); }
+
+// The first `written` cells of a row in `attribute`, the rest as the cleared screen left them.
+std::vector<WORD> AttributesOf(size_t written, WORD attribute) {
+    std::vector<WORD> cells(ScreenBuffer::kWidth, 0x07);
+    std::fill_n(cells.begin(), written, attribute);
+    return cells;
 }
 
 TEST(ZelramProgram, PurgesTheMachineAndReportsOnItsConsole) {
@@ -51,7 +63,15 @@ TEST(ZelramProgram, PurgesTheMachineAndReportsOnItsConsole) {
     const std::string freeRow = Trimmed(buffer.Row(7));
     EXPECT_EQ(freeRow.rfind("  Free: ", 0), 0u) << freeRow;
     EXPECT_EQ(freeRow.substr(freeRow.size() - 2), "Mb");
-    EXPECT_NE(Trimmed(buffer.Row(13)), "");
+
+    // The title and closing lines as the user reads them, blanks included, to the row's end.
+    const std::string title = std::string(12, ' ') + "ZelRam 2.0 - Korvane memory purge" + std::string(3, ' ');
+    const std::string closing =
+        std::string(15, ' ') + "Visita www.korvane.net per altri programmi gratuiti!" + std::string(4, ' ');
+    EXPECT_EQ(buffer.Row(1), Padded(title));
+    EXPECT_EQ(buffer.Row(13), Padded(closing));
+    EXPECT_EQ(buffer.Attributes(1), AttributesOf(title.size(), 0x07)) << "light grey";
+    EXPECT_EQ(buffer.Attributes(13), AttributesOf(closing.size(), 0x09)) << "light blue";
 }
 
 }  // namespace
