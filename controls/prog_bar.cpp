@@ -52,47 +52,59 @@ ProgBar::ProgBar(HWND parent, const RECT& bounds, const PropertyBag& bag, int id
     SetBorderStyle(static_cast<int>(std::clamp<std::int64_t>(border, 0, 1)));
 }
 
+// Every set notifies; only a change of what shows is repainted (the tick sets
+// the same figures over and over).
 void ProgBar::SetBackColor(std::uint32_t colour) {
-    backColor_ = colour;
-    Repaint();
+    if (colour != backColor_) {
+        backColor_ = colour;
+        Repaint();
+    }
     Notify("BackColor");
 }
 
 void ProgBar::SetBarColor(std::uint32_t colour) {
-    barColor_ = colour;
-    Repaint();
+    if (colour != barColor_) {
+        barColor_ = colour;
+        Repaint();
+    }
     Notify("BarColor");
 }
 
 void ProgBar::SetVertical(bool vertical) {
-    vertical_ = vertical;
-    Rescale();
+    if (vertical != vertical_) {
+        vertical_ = vertical;
+        Rescale();
+    }
     Notify("Vertical");
 }
 
 void ProgBar::SetMax(std::int64_t value) {
     if (value < 1) value = 1;
     if (value <= min_) value = min_ + 1;
+    const bool changed = value != max_;
     max_ = value;
     if (value_ > max_) SetValue(max_);
-    Rescale();
+    if (changed) Rescale();
     Notify("Max");
 }
 
 void ProgBar::SetMin(std::int64_t value) {
     if (value >= max_) value = max_ - 1;
     if (value < 0) value = 0;
+    const bool changed = value != min_;
     min_ = value;
     if (value_ < min_) SetValue(min_);
-    Rescale();
+    if (changed) Rescale();
     Notify("Min");
 }
 
 void ProgBar::SetValue(std::int64_t value) {
     if (value > max_) value = max_;
     if (value < min_) value = min_;
-    value_ = value;
-    Repaint();
+    if (value != value_) {
+        value_ = value;
+        Repaint();
+    }
     Notify("Value");
 }
 

@@ -111,6 +111,7 @@ void XGraphMeter::Resize() {
     if (hwnd()) GetClientRect(hwnd(), &client);
     image_.Resize(nullptr, client.right - client.left, client.bottom - client.top);
     FillCorners(image_, 0, 0, image_.width() - 1, image_.height() - 1, win32::ResolveColour(backColor_));
+    steadyPixels_ = 0;
     if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
@@ -120,17 +121,26 @@ void XGraphMeter::Update(std::int32_t value) {
     // kept within a pixel of it; this keeps the arithmetic in range for any setting.
     const int step = static_cast<int>(std::clamp<std::int64_t>(barWidth_, -(w + 1), w + 1));
     const int left = w - step;
-    ScrollBy(image_, -step);
-    FillCorners(image_, w, h, left, 0, win32::ResolveColour(backColor_));
+    Column column{.back = win32::ResolveColour(backColor_), .inverted = inverted_};
     // With Max 0 the height would be a division by zero: the new column stays empty.
     if (value > 0 && max_ != 0) {
         const double exact = std::clamp(static_cast<double>(value) / max_ * h - 1.0, -(h + 2.0), h + 2.0);
-        const int bar = static_cast<int>(win32::RoundHalfEven(exact));
-        const COLORREF fore = win32::ResolveColour(foreColor_);
+        column.bar = true;
+        column.height = static_cast<int>(win32::RoundHalfEven(exact));
+        column.fore = win32::ResolveColour(foreColor_);
+    }
+    const bool same = step > 0 && column == lastColumn_;
+    if (same && steadyPixels_ >= w) return;  // the picture is this column throughout already
+    steadyPixels_ = same ? std::min(steadyPixels_ + step, w) : std::max(step, 0);
+    lastColumn_ = column;
+
+    ScrollBy(image_, -step);
+    FillCorners(image_, w, h, left, 0, column.back);
+    if (column.bar) {
         if (inverted_)
-            FillCorners(image_, w, 0, left, bar, fore);
+            FillCorners(image_, w, 0, left, column.height, column.fore);
         else
-            FillCorners(image_, w, h, left, h - bar, fore);
+            FillCorners(image_, w, h, left, h - column.height, column.fore);
     }
     if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
 }

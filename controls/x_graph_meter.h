@@ -65,6 +65,18 @@ private:
     bool flat_ = false;
     bool inverted_ = false;
     win32::MemoryImage image_;
+    // The column the last Update drew, and how many pixels at the right edge
+    // are columns like it: once they span the image, another equal column
+    // would change nothing (a steady load costs no drawing).
+    struct Column {
+        bool bar = false;
+        int height = 0;
+        COLORREF fore = 0, back = 0;
+        bool inverted = false;
+        bool operator==(const Column&) const = default;
+    };
+    Column lastColumn_{};
+    int steadyPixels_ = 0;
 };
 
 }  // namespace controls

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <string>
+
 #include "colour.h"
 #include "container.h"
 #include "gdi.h"
@@ -9,31 +12,82 @@
 namespace optimizer {
 
 void Label::SetCaption(const std::string& caption) {
-    if (caption == Caption()) return;
-    SetWindowTextA(hwnd(), caption.c_str());
+    if (caption == caption_) return;
+    caption_ = caption;
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
 void Label::SetForeColor(std::uint32_t colour) {
+    if (colour == fore_) return;
     fore_ = colour;
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void Label::HandlePrintClient() { SetWindowSubclass(hwnd(), SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this)); }
+void Label::Subclass() { SetWindowSubclass(hwnd(), SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this)); }
+
+namespace {
+
+// The caption as the window text messages want it: the subclass procedure
+// receives them in the character set of the procedure chain.
+std::wstring Wide(const std::string& text) {
+    std::wstring wide(text.size(), L'\0');
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                      static_cast<int>(wide.size()));
+    wide.resize(static_cast<size_t>(n > 0 ? n : 0));
+    return wide;
+}
+
+std::string Narrow(const wchar_t* text) {
+    const int n = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return {};
+    std::string narrow(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow.data(), n, nullptr, nullptr);
+    narrow.resize(static_cast<size_t>(n - 1));
+    return narrow;
+}
+
+// Copies as much of `text` as fits in `size` characters, the end included; the characters copied.
+template <class Char>
+LRESULT CopyText(const std::basic_string<Char>& text, WPARAM size, LPARAM buffer) {
+    auto* out = reinterpret_cast<Char*>(buffer);
+    if (!out || size == 0) return 0;
+    const size_t n = std::min<size_t>(text.size(), size - 1);
+    std::copy_n(text.data(), n, out);
+    out[n] = Char{};
+    return static_cast<LRESULT>(n);
+}
+
+}  // namespace
 
 LRESULT CALLBACK Label::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR self) {
-    if (message == WM_PRINTCLIENT) {
+    auto* label = reinterpret_cast<Label*>(self);
+    const bool wide = IsWindowUnicode(hwnd) != FALSE;
+    switch (message) {
+    case WM_GETTEXT:
+        return wide ? CopyText(Wide(label->caption_), wParam, lParam) : CopyText(label->caption_, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(wide ? Wide(label->caption_).size() : label->caption_.size());
+    case WM_SETTEXT:  // from outside the program's own calls: the caption follows
+        if (lParam) label->SetCaption(wide ? Narrow(reinterpret_cast<const wchar_t*>(lParam))
+                                           : std::string(reinterpret_cast<const char*>(lParam)));
+        return TRUE;
+    case WM_PRINTCLIENT: {
         DRAWITEMSTRUCT item{};
         item.CtlType = ODT_STATIC;
         item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
         item.hwndItem = hwnd;
         item.hDC = reinterpret_cast<HDC>(wParam);
         GetClientRect(hwnd, &item.rcItem);
-        reinterpret_cast<const Label*>(self)->Draw(item);
+        label->Draw(item);
         return 0;
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, SubclassProc, id);
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(hwnd, SubclassProc, id);
+        break;
+    default:
+        break;
+    }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
@@ -50,7 +104,7 @@ void Label::Draw(const DRAWITEMSTRUCT& item) const {
         FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         InflateRect(&r, -1, -1);
     }
-    const std::string text = Caption();
+    const std::string& text = caption_;
     UINT format = DT_WORDBREAK | DT_NOPREFIX;
     format |= align_ == Align::Right ? DT_RIGHT : align_ == Align::Centre ? DT_CENTER : DT_LEFT;
     win32::SelectScope font(dc, font_);

@@ -1,7 +1,9 @@
 #pragma once
-// A label of the forms: an owner-drawn static (so its text stays readable
-// with WM_GETTEXT) drawn over its container's own painting when transparent,
-// with the form's font, colours, alignment and border.
+// A label of the forms: an owner-drawn static drawn over its container's own
+// painting when transparent, with the form's font, colours, alignment and
+// border. The caption lives here and the window answers WM_GETTEXT from it
+// (screen readers and automation read it): a set costs no round trip through
+// the window and no repaint of its own, only an invalidation when it changed.
 #include <cstdint>
 
 #include "layout.h"
@@ -16,17 +18,17 @@ public:
     Label(std::string name, HWND hwnd, Container& container, HFONT font, std::uint32_t fore, std::uint32_t back,
           Align align, bool border)
         : Control(std::move(name), hwnd), container_(container), font_(font), fore_(fore), back_(back),
-          align_(align), border_(border) {}
+          align_(align), border_(border), caption_(Text()) {}
 
-    std::string Caption() const { return Text(); }
+    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     std::uint32_t ForeColor() const { return fore_; }
     void SetForeColor(std::uint32_t colour);
 
     void Draw(const DRAWITEMSTRUCT& item) const;
-    // Lets the label draw itself into a given DC (WM_PRINTCLIENT), for
-    // rendering the window off screen exactly as it shows.
-    void HandlePrintClient();
+    // Takes over the window's text and lets the label draw itself into a given
+    // DC (WM_PRINTCLIENT), for rendering the window off screen exactly as it shows.
+    void Subclass();
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -37,6 +39,7 @@ private:
     std::uint32_t back_;
     Align align_;
     bool border_;
+    std::string caption_;
 };
 
 }  // namespace optimizer

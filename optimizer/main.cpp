@@ -1,8 +1,11 @@
 // zel2: for now the optimizer window on its own, as a plain top-level window
-// showing the RAM panel with the memory figures read once at start.
+// on the RAM panel, with the form's options: the tick, the purges, the
+// activity log and the tray icon run as they will inside the main window.
 #include <windows.h>
 
-#include "mem_status.h"
+#include "controller.h"
+#include "cpu_sampler.h"
+#include "os_family.h"
 #include "ramdef.h"
 #include "translation.h"
 
@@ -13,7 +16,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
     if (!window.hwnd()) return 1;
     optimizer::TranslateCaptions(window);
     window.ShowPanel(optimizer::PanelId::FrameRAM);
-    metrics::ReadMemoryStatus(window);
+    optimizer::Controller controller(window);
+    controller.Start(metrics::MakeCpuSampler(metrics::IsWinNT()));
     ShowWindow(window.hwnd(), show);
     UpdateWindow(window.hwnd());
 
@@ -23,5 +27,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    controller.Stop();
     return 0;
 }

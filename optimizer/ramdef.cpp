@@ -116,7 +116,7 @@ void RamDef::CreateControl(Container& parent, const ControlSpec& layout) {
         HWND w = CreateStandard(parent, layout, "STATIC", SS_OWNERDRAW);
         auto label = std::make_unique<Label>(layout.name, w, parent, Font(layout.font), layout.fore, layout.back,
                                              layout.align, layout.border);
-        label->HandlePrintClient();
+        label->Subclass();
         control = std::move(label);
         break;
     }
@@ -267,6 +267,14 @@ LRESULT RamDef::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         Timer_Timer(wParam);
         return 0;
+    case WM_COMMAND:
+        // A tray menu entry chosen (menus send no control window).
+        if (lParam == 0 && HIWORD(wParam) == 0) {
+            const std::string entry = mnuSysTray.NameOf(LOWORD(wParam));
+            if (!entry.empty()) Fire(entry + "_Click");
+            return 0;
+        }
+        break;
     case WM_SYSCOLORCHANGE:
         // Only top-level windows hear of it; the panels' rules use system colours.
         for (auto& p : panels_) p->OnSysColorChange();

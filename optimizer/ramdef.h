@@ -21,6 +21,7 @@
 #include "picture_box.h"
 #include "std_controls.h"
 #include "timer.h"
+#include "tray_menu.h"
 #include "window.h"
 
 namespace controls {
@@ -83,6 +84,8 @@ public:
     win32::Timer Timer1{kTimer1, 1500};
     win32::Timer TimerDefrag{kTimerDefrag, 15000};
     win32::Timer TimerStart{kTimerStart, 7000};
+    // The tray menu; its entries' clicks run "<entry>_Click" handlers.
+    shell::TrayMenu mnuSysTray;
 
     // Event handlers by form name; Fire runs one, swallowing anything it throws.
     void On(const std::string& handler, std::function<void()> action);

@@ -73,6 +73,8 @@ void ListBox::AddItem(const std::string& line) {
     SendMessageA(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
 }
 
+void ListBox::RemoveItem(int index) { SendMessageA(hwnd(), LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+
 void ListBox::Clear() { SendMessageA(hwnd(), LB_RESETCONTENT, 0, 0); }
 
 int ListBox::ListCount() const { return static_cast<int>(SendMessageA(hwnd(), LB_GETCOUNT, 0, 0)); }

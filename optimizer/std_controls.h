@@ -82,6 +82,7 @@ class ListBox final : public Control {
 public:
     using Control::Control;
     void AddItem(const std::string& line);
+    void RemoveItem(int index);
     void Clear();
     int ListCount() const;
     std::string List(int index) const;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "bench_util.h"
@@ -60,6 +61,13 @@ int main() {
             InvalidateRect(window.label(name).hwnd(), nullptr, FALSE);
         paintPending();
     });
+    int flip = 0;
+    const double captions = MicrosPerCall([&] {
+        const std::string text = ++flip % 2 ? "RAM used: 320 MB           62 %" : "RAM used: 321 MB           63 %";
+        for (const char* name : {"LabMEMt", "LabMEMf", "LabRAMt", "LabRAM", "LabRAMf", "LabSWAPt", "LabSWAP", "LabSWAPf"})
+            window.label(name).SetCaption(text);
+    });
+    paintPending();
     const double panel = MicrosPerCall([&] {
         RedrawWindow(window.panel(optimizer::PanelId::FrameRAM).hwnd(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -68,6 +76,7 @@ int main() {
     std::printf("RAM panel shown, per tick (median of 9 runs)\n");
     std::printf("%-48s %9.2f us/tick\n", "ReadMemoryStatus with its repaints", tick);
     std::printf("%-48s %9.2f us/tick\n", "repaint of the 8 memory labels alone", labels);
+    std::printf("%-48s %9.2f us/tick\n", "8 caption changes, not yet painted", captions);
     std::printf("%-48s %9.2f us/tick\n", "repaint of the whole panel with its controls", panel);
     return 0;
 }

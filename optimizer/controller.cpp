@@ -1,0 +1,133 @@
+// The controller's set-up, start and stop, its seams, the activity log and the tray icon.
+#include "controller.h"
+
+#include <algorithm>
+
+#include "activity_log.h"
+#include "do_events.h"
+#include "ramdef.h"
+#include "x_graph_meter.h"
+
+namespace optimizer {
+
+std::string ProgramFolder() {
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return ".";
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);  // a long path: try again with room for it
+    }
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+namespace {
+
+ControllerSeams WithDefaults(ControllerSeams s) {
+    static metrics::SystemMemorySource systemMemory;
+    if (!s.memory) s.memory = &systemMemory;
+    if (!s.clock) s.clock = &win32::SystemLocalClock::Instance();
+    if (!s.messages) s.messages = &win32::SystemMessageBoxes::Instance();
+    if (!s.launcher) s.launcher = &win32::SystemProcessLauncher::Instance();
+    if (!s.purgeMemory) s.purgeMemory = &SystemFastPurgeMemory::Instance();
+    if (!s.notifyArea) s.notifyArea = &shell::SystemNotifyArea::Instance();
+    if (!s.yield) s.yield = [] { win32::DoEvents(); };
+    if (!s.programFolder) s.programFolder = [] { return ProgramFolder(); };
+    return s;
+}
+
+// The handlers the controller answers, by form name.
+constexpr const char* kOptionHandlers[] = {"Option1_Click", "Option2_Click", "Option3_Click", "Option6_Click",
+                                           "Option7_Click", "SliderRAM_Change", "SliderCPU_Change"};
+
+}  // namespace
+
+Controller::Controller(RamDef& window, ControllerSeams seams)
+    : window_(window), seams_(WithDefaults(std::move(seams))), tray_(*seams_.notifyArea) {
+    if (!seams_.pictures) {
+        ownPictures_ = std::make_unique<IconTrayPictures>();
+        seams_.pictures = ownPictures_.get();
+    }
+    window_.On("Timer1_Timer", [this] { Timer1_Timer(); });
+    window_.On("TimerDefrag_Timer", [this] { TimerDefrag_Timer(); });
+    window_.On("TimerStart_Timer", [this] { TimerStart_Timer(); });
+    for (const char* handler : kOptionHandlers) window_.On(handler, [this] { ApplyOptions(); });
+    window_.On("Check2_Click", [this] { Check2_Click(); });
+    window_.On("mnuDisDef_Click", [this] { mnuDisDef_Click(); });
+    window_.On("MyDefrag_Click", [this] { MyDefrag_Click(); });
+    window_.On("mnuDefrag_Click", [this] { MyDefrag_Click(); });
+    window_.On("MyFastDef_Click", [this] { MyFastDef_Click(); });
+    window_.On("mnuFastDef_Click", [this] { MyFastDef_Click(); });
+    window_.On("MyDelListMonitor_Click", [this] { MyDelListMonitor_Click(); });
+}
+
+Controller::~Controller() {
+    Stop();
+    for (const char* handler : {"Timer1_Timer", "TimerDefrag_Timer", "TimerStart_Timer", "Check2_Click",
+                                "mnuDisDef_Click", "MyDefrag_Click", "mnuDefrag_Click", "MyFastDef_Click",
+                                "mnuFastDef_Click", "MyDelListMonitor_Click"})
+        window_.On(handler, nullptr);
+    for (const char* handler : kOptionHandlers) window_.On(handler, nullptr);
+}
+
+void Controller::Start(std::unique_ptr<metrics::CpuSampler> sampler) {
+    started_ = true;
+    state_.CpuSampler = std::move(sampler);
+    if (state_.CpuSampler) state_.CpuSampler->Initialize();
+    window_.label("LabAggiorna").SetVisible(true);
+    window_.Timer1.SetEnabled(true);
+    YieldToEvents();
+    // No automatic purge in the first seconds.
+    state_.DefragBusy = true;
+    window_.TimerStart.SetEnabled(true);
+    metrics::ReadMemoryStatus(window_, *seams_.memory, metrics::MemStatus, metrics::MemFigures);
+    for (const char* graph : {"gm1", "gm2"}) {
+        window_.graph(graph).SetMax(100);
+        window_.graph(graph).SetBarWidth(2);
+    }
+    const auto& picture = window_.Pic1().Picture();
+    tray_.SysTray(window_.Pic1().hwnd(), picture ? picture->icon() : nullptr);
+    ApplyOptions();
+}
+
+void Controller::Stop() {
+    if (!started_) return;
+    started_ = false;
+    tray_.Remove();
+    window_.Timer1.SetEnabled(false);
+    if (state_.CpuSampler) {
+        state_.CpuSampler->Terminate();
+        state_.CpuSampler.reset();
+    }
+}
+
+void Controller::YieldToEvents() { seams_.yield(); }
+
+void Controller::AddToMonitor(const std::string& text, int kind, int command) {
+    ListBox& list = window_.list("ListMonitor");
+    // The oldest lines go first once the log is full.
+    while (list.ListCount() >= kMaxLogLines) list.RemoveItem(0);
+    list.AddItem(LogLine(seams_.clock->Now(), text, kind, command, state_.RamLoad, state_.CpuLoad));
+}
+
+void Controller::MyDelListMonitor_Click() { window_.list("ListMonitor").Clear(); }
+
+// A greyed box (2, from a hand-edited option file) counts as on, everywhere alike:
+// the tooltip, the sliders, the log and the rule never disagree.
+bool Controller::AutoDefragOn() { return window_.check("Check2").Value() != 0; }
+
+void Controller::ShowTrayPicture(const win32::PicturePtr& picture) {
+    if (picture && picture != window_.Pic1().Picture()) window_.Pic1().SetPicture(picture);
+}
+
+void Controller::UpdateTray() {
+    const auto& picture = window_.Pic1().Picture();
+    tray_.ModifyIcon(window_.Pic1().hwnd(), picture ? picture->icon() : nullptr, state_.CpuLoad, state_.RamLoad,
+                     AutoDefragOn());
+}
+
+}  // namespace optimizer

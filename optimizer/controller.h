@@ -1,0 +1,95 @@
+#pragma once
+// The optimizer controller: the sampling tick with the automatic purge rule,
+// the option handlers, the two purges with their busy period, the activity log
+// and the tray icon, all working on one optimizer window. It answers the
+// window's events by their form names (Timer1_Timer, MyDefrag_Click...).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fast_purge.h"
+#include "local_clock.h"
+#include "mem_status.h"
+#include "message_box.h"
+#include "optimizer_state.h"
+#include "process_launcher.h"
+#include "tray_icon.h"
+#include "tray_pictures.h"
+
+namespace optimizer {
+
+class RamDef;
+
+// Every reading of the machine and every outside effect of the controller;
+// each defaults to the real one.
+struct ControllerSeams {
+    metrics::MemorySource* memory = nullptr;
+    win32::LocalClock* clock = nullptr;
+    win32::MessageBoxes* messages = nullptr;
+    win32::ProcessLauncher* launcher = nullptr;
+    FastPurgeMemory* purgeMemory = nullptr;
+    shell::NotifyArea* notifyArea = nullptr;
+    TrayPictures* pictures = nullptr;
+    std::function<void()> yield;               // lets pending window events run
+    std::function<std::string()> programFolder;  // where Data\zelram.exe lies
+};
+
+// The folder of the running program, without a backslash at its end.
+std::string ProgramFolder();
+
+class Controller {
+public:
+    static constexpr const char* kAppTitle = "Korvane2";
+    static constexpr UINT kNormalBusyMs = 20000, kFastBusyMs = 10000;
+
+    explicit Controller(RamDef& window, ControllerSeams seams = {});
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
+    ~Controller();
+
+    OptimizerState& state() { return state_; }
+    shell::TrayIcon& tray() { return tray_; }
+
+    // The program as it stands starts here: sampler, first figures, the tick,
+    // the grace period, the tray icon and the options in force.
+    void Start(std::unique_ptr<metrics::CpuSampler> sampler);
+    // Takes the tray icon away, stops the tick and ends the sampler.
+    void Stop();
+
+    // The tick and the rule.
+    void Timer1_Timer();
+    void ApplyOptions();
+    void AutoFastDefrag();
+    void AutoDefrag();
+    void Check2_Click();
+    void mnuDisDef_Click();
+
+    // The purges and the busy period.
+    void MyDefrag_Click();
+    void MyFastDef_Click();
+    void FastDefrag();
+    void TimerDefrag_Timer();
+    void TimerStart_Timer();
+
+    // The activity log.
+    void AddToMonitor(const std::string& text, int kind, int command);
+    void MyDelListMonitor_Click();
+
+private:
+    bool AutoDefragOn();
+    bool RuleHolds();
+    void ShowTrayPicture(const win32::PicturePtr& picture);
+    void UpdateTray();
+    void YieldToEvents();
+    void StartBusyPeriod(UINT ms);
+
+    RamDef& window_;
+    ControllerSeams seams_;
+    OptimizerState state_;
+    shell::TrayIcon tray_;
+    std::unique_ptr<TrayPictures> ownPictures_;
+    int fastPurges_ = 0;  // fast purges running (they nest through the yields)
+    bool started_ = false;
+};
+
+}  // namespace optimizer

@@ -1,0 +1,22 @@
+#pragma once
+// Message boxes behind a seam: a modal box would stop a test, so tests answer it.
+#include <windows.h>
+
+#include <string>
+
+namespace win32 {
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // MessageBoxA: the button the user chose (IDOK, IDYES, ...).
+    virtual int Show(HWND owner, const std::string& text, const std::string& caption, UINT type) = 0;
+};
+
+class SystemMessageBoxes final : public MessageBoxes {
+public:
+    int Show(HWND owner, const std::string& text, const std::string& caption, UINT type) override;
+    static SystemMessageBoxes& Instance();
+};
+
+}  // namespace win32

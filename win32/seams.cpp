@@ -1,0 +1,61 @@
+// The real calls behind the seams of local_clock.h, message_box.h and process_launcher.h.
+#include "handle.h"
+#include "local_clock.h"
+#include "message_box.h"
+#include "process_launcher.h"
+
+namespace win32 {
+
+SYSTEMTIME SystemLocalClock::Now() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return now;
+}
+
+SystemLocalClock& SystemLocalClock::Instance() {
+    static SystemLocalClock clock;
+    return clock;
+}
+
+int SystemMessageBoxes::Show(HWND owner, const std::string& text, const std::string& caption, UINT type) {
+    return MessageBoxA(owner, text.c_str(), caption.c_str(), type);
+}
+
+SystemMessageBoxes& SystemMessageBoxes::Instance() {
+    static SystemMessageBoxes boxes;
+    return boxes;
+}
+
+bool SystemProcessLauncher::Start(const std::string& path, int showCommand, std::string& error) {
+    std::string commandLine = "\"" + path + "\"";
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = static_cast<WORD>(showCommand);
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        error = ErrorText(GetLastError());
+        return false;
+    }
+    // Started and forgotten: neither waited for nor watched.
+    UniqueHandle process(pi.hProcess), thread(pi.hThread);
+    return true;
+}
+
+SystemProcessLauncher& SystemProcessLauncher::Instance() {
+    static SystemProcessLauncher launcher;
+    return launcher;
+}
+
+std::string ErrorText(DWORD code) {
+    char* buffer = nullptr;
+    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
+    std::string text = n && buffer ? std::string(buffer, n) : "error " + std::to_string(code);
+    if (buffer) LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+}  // namespace win32
