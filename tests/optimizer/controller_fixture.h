@@ -1,0 +1,227 @@
+#pragma once
+// An optimizer window with its controller on a machine the test makes up:
+// memory, processor, clock, message boxes, program starts, purge buffers, the
+// notification area and the tray pictures are all fakes that record.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controller.h"
+#include "cpu_sampler.h"
+#include "ramdef.h"
+
+namespace optimizer::testing {
+
+constexpr std::int64_t kMiB = 1024 * 1024;
+
+// Physical memory of `totalMiB` with a load of `ramLoad` percent in use.
+class FakeMemory final : public metrics::MemorySource {
+public:
+    std::int64_t total = 1000 * kMiB;
+    std::int64_t avail = 500 * kMiB;
+    void SetLoad(int ramLoad, std::int64_t totalBytes = 1000 * kMiB) {
+        total = totalBytes;
+        avail = totalBytes - totalBytes * ramLoad / 100;
+    }
+    void Read(metrics::MemoryStatus& s) override {
+        s.dwTotalPhys = total;
+        s.dwAvailPhys = avail;
+        s.dwTotalPageFile = 2 * total;
+        s.dwAvailPageFile = total;
+    }
+};
+
+// Answers the next queued load, or the last one given; counts its queries.
+class FakeSampler final : public metrics::CpuSampler {
+public:
+    struct Log {
+        int initialized = 0, queries = 0, terminated = 0;
+    };
+    explicit FakeSampler(std::shared_ptr<Log> log, std::shared_ptr<std::deque<int>> loads)
+        : log_(std::move(log)), loads_(std::move(loads)) {}
+    void Initialize() override { ++log_->initialized; }
+    std::int32_t Query() override {
+        ++log_->queries;
+        if (loads_->size() > 1) {
+            const int load = loads_->front();
+            loads_->pop_front();
+            return load;
+        }
+        return loads_->empty() ? 0 : loads_->front();
+    }
+    void Terminate() override { ++log_->terminated; }
+
+private:
+    std::shared_ptr<Log> log_;
+    std::shared_ptr<std::deque<int>> loads_;
+};
+
+class FakeClock final : public win32::LocalClock {
+public:
+    SYSTEMTIME now{2026, 12, 6, 12, 14, 3, 7, 0};
+    SYSTEMTIME Now() override { return now; }
+};
+
+class FakeMessages final : public win32::MessageBoxes {
+public:
+    struct Shown {
+        std::string text, caption;
+        UINT type;
+    };
+    std::vector<Shown> shown;
+    int Show(HWND, const std::string& text, const std::string& caption, UINT type) override {
+        shown.push_back({text, caption, type});
+        return IDOK;
+    }
+};
+
+class FakeLauncher final : public win32::ProcessLauncher {
+public:
+    struct Started {
+        std::string path;
+        int show;
+    };
+    std::vector<Started> started;
+    bool fail = false;
+    std::function<void()> onStart;
+    bool Start(const std::string& path, int showCommand, std::string& error) override {
+        if (onStart) onStart();
+        if (fail) {
+            error = "The system cannot find the file specified.";
+            return false;
+        }
+        started.push_back({path, showCommand});
+        return true;
+    }
+};
+
+// Small real buffers stand for the large ones; every claim and release is recorded.
+class FakePurgeMemory final : public FastPurgeMemory {
+public:
+    std::vector<std::size_t> claims;
+    int released = 0;
+    int refuseFrom = -1;  // the claim number (from 0) refused, and every one after
+    std::function<void()> onClaim, onRelease;
+    void* Claim(std::size_t characters) override {
+        if (onClaim) onClaim();
+        if (refuseFrom >= 0 && static_cast<int>(claims.size()) >= refuseFrom) return nullptr;
+        claims.push_back(characters);
+        return new char[16];
+    }
+    void Release(void* buffer) override {
+        if (onRelease) onRelease();
+        ++released;
+        delete[] static_cast<char*>(buffer);
+    }
+};
+
+class FakeNotifyArea final : public shell::NotifyArea {
+public:
+    struct Sent {
+        DWORD message;
+        NOTIFYICONDATAA data;
+    };
+    std::vector<Sent> sent;
+    bool Notify(DWORD message, NOTIFYICONDATAA& data) override {
+        sent.push_back({message, data});
+        return true;
+    }
+};
+
+// One picture per image number, each remembered so that a test can tell them apart.
+class FakePictures final : public TrayPictures {
+public:
+    std::vector<std::pair<std::string, win32::PicturePtr>> made;
+    win32::PicturePtr Cpu(int image) override { return Get("cpu " + std::to_string(image)); }
+    win32::PicturePtr Memory(int level) override { return Get("ram " + std::to_string(level)); }
+    // Which image a picture is ("cpu 8", "ram 9"), or empty.
+    std::string NameOf(const win32::PicturePtr& p) const {
+        for (const auto& [name, picture] : made)
+            if (picture == p) return name;
+        return {};
+    }
+    std::string NameOfIcon(HICON icon) const {
+        for (const auto& [name, picture] : made)
+            if (picture && picture->icon() == icon) return name;
+        return {};
+    }
+
+private:
+    win32::PicturePtr Get(const std::string& name) {
+        for (const auto& [n, picture] : made)
+            if (n == name) return picture;
+        auto picture = win32::Picture::FromIcon(CopyIcon(LoadIcon(nullptr, IDI_APPLICATION)));
+        made.emplace_back(name, picture);
+        return picture;
+    }
+};
+
+class ControllerTest : public ::testing::Test {
+protected:
+    FakeMemory memory;
+    FakeClock clock;
+    FakeMessages messages;
+    FakeLauncher launcher;
+    FakePurgeMemory purgeMemory;
+    FakeNotifyArea notifyArea;
+    FakePictures pictures;
+    int yields = 0;
+    std::shared_ptr<FakeSampler::Log> samplerLog = std::make_shared<FakeSampler::Log>();
+    std::shared_ptr<std::deque<int>> cpuLoads = std::make_shared<std::deque<int>>(std::deque<int>{0});
+
+    std::unique_ptr<RamDef> window;
+    std::unique_ptr<Controller> controller;
+
+    void SetUp() override {
+        window = std::make_unique<RamDef>();
+        window->Create(nullptr);
+        ASSERT_NE(window->hwnd(), nullptr);
+        ControllerSeams seams;
+        seams.memory = &memory;
+        seams.clock = &clock;
+        seams.messages = &messages;
+        seams.launcher = &launcher;
+        seams.purgeMemory = &purgeMemory;
+        seams.notifyArea = &notifyArea;
+        seams.pictures = &pictures;
+        seams.yield = [this] { ++yields; };
+        seams.programFolder = [] { return std::string("C:\\Program Files\\Korvane"); };
+        controller = std::make_unique<Controller>(*window, std::move(seams));
+    }
+    void TearDown() override {
+        controller.reset();
+        window.reset();
+    }
+
+    // The start of the program as it stands, with the fake sampler.
+    void Start() { controller->Start(std::make_unique<FakeSampler>(samplerLog, cpuLoads)); }
+    // A sampler without the rest of the start (no grace period, no tray icon).
+    void GiveSampler() { state().CpuSampler = std::make_unique<FakeSampler>(samplerLog, cpuLoads); }
+
+    OptimizerState& state() { return controller->state(); }
+    void SetCpu(int load) { *cpuLoads = {load}; }
+    void SetLoads(int ramLoad, int cpuLoad) {
+        memory.SetLoad(ramLoad);
+        SetCpu(cpuLoad);
+    }
+    void Tick() { controller->Timer1_Timer(); }
+
+    std::vector<std::string> Log() {
+        std::vector<std::string> lines;
+        ListBox& list = window->list("ListMonitor");
+        for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
+        return lines;
+    }
+    // Automatic purging switched on as a user would, the line it writes cleared.
+    void SwitchAutoOn(int defragOption = 6) {
+        window->option("Option" + std::to_string(defragOption)).SetValue(true);
+        window->check("Check2").SetValue(1);
+        window->list("ListMonitor").Clear();
+    }
+};
+
+}  // namespace optimizer::testing

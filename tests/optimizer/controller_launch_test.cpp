@@ -1,0 +1,94 @@
+// The normal purge starts the real program file below the program folder:
+// by its full path, hidden, with no arguments, also from a folder with blanks.
+#include <windows.h>
+
+#include <fstream>
+#include <string>
+
+#include "controller_fixture.h"
+
+namespace optimizer::testing {
+namespace {
+
+// A fresh program folder with the stand-in tool as Data\zelram.exe; removed afterwards.
+class ProgramFolderCopy {
+public:
+    explicit ProgramFolderCopy(const std::string& name) {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        folder_ = std::string(temp) + name + "-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(folder_.c_str(), nullptr);
+        CreateDirectoryA((folder_ + "\\Data").c_str(), nullptr);
+        ok_ = CopyFileA(FAKE_ZELRAM_PATH, tool().c_str(), FALSE) != FALSE;
+    }
+    ~ProgramFolderCopy() {
+        DeleteFileA(tool().c_str());
+        DeleteFileA(record().c_str());
+        RemoveDirectoryA((folder_ + "\\Data").c_str());
+        RemoveDirectoryA(folder_.c_str());
+    }
+    bool ok() const { return ok_; }
+    const std::string& folder() const { return folder_; }
+    std::string tool() const { return folder_ + "\\Data\\zelram.exe"; }
+    std::string record() const { return folder_ + "\\Data\\started.txt"; }
+
+    // What the tool wrote once started, waiting for it as long as a slow machine may need.
+    bool WaitForRecord(std::string& commandLine, unsigned long& flags, unsigned& show) const {
+        for (int i = 0; i < 600 && GetFileAttributesA(record().c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(50);
+        std::ifstream in(record());
+        if (!std::getline(in, commandLine)) return false;
+        in >> flags >> show;
+        return static_cast<bool>(in);
+    }
+
+private:
+    std::string folder_;
+    bool ok_ = false;
+};
+
+TEST_F(ControllerTest, DefragStartsTheToolBelowTheProgramFolderHiddenWithoutArguments) {
+    for (const char* name : {"KorvaneLaunch", "Korvane Launch With Blanks"}) {
+        ProgramFolderCopy program(name);
+        ASSERT_TRUE(program.ok()) << name;
+        ControllerSeams seams;
+        seams.clock = &clock;
+        seams.yield = [] {};
+        seams.programFolder = [&] { return program.folder(); };
+        Controller real(*window, std::move(seams));
+        real.MyDefrag_Click();
+
+        std::string commandLine;
+        unsigned long flags = 0;
+        unsigned show = 99;
+        ASSERT_TRUE(program.WaitForRecord(commandLine, flags, show)) << name;
+        std::string quoted = program.tool();
+        quoted.insert(quoted.begin(), '"');
+        quoted.push_back('"');
+        EXPECT_EQ(commandLine, quoted) << name;
+        EXPECT_TRUE(flags & STARTF_USESHOWWINDOW) << name;
+        EXPECT_EQ(show, static_cast<unsigned>(SW_HIDE)) << name;
+        EXPECT_TRUE(real.state().DefragBusy);
+        EXPECT_EQ(window->list("ListMonitor").ListCount(), 1) << "no failure line";
+        window->list("ListMonitor").Clear();
+    }
+}
+
+TEST_F(ControllerTest, MissingToolIsLoggedWithTheSystemsReason) {
+    ProgramFolderCopy program("KorvaneNoTool");
+    DeleteFileA(program.tool().c_str());
+    ControllerSeams seams;
+    seams.clock = &clock;
+    seams.yield = [] {};
+    seams.programFolder = [&] { return program.folder(); };
+    Controller real(*window, std::move(seams));
+    real.MyDefrag_Click();
+    const auto lines = Log();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string start = "14:03:07     Defrag could not start " + program.tool() + ": ";
+    EXPECT_EQ(lines[1].rfind(start, 0), 0u) << lines[1];
+    EXPECT_GT(lines[1].size(), start.size()) << "a reason follows";
+    EXPECT_TRUE(real.state().DefragBusy);
+}
+
+}  // namespace
+}  // namespace optimizer::testing
