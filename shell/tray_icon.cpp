@@ -45,12 +45,20 @@ void TrayIcon::ModifyIcon(HWND window, HICON icon, int cpuLoad, int ramLoad, boo
     const size_t n = std::min(text.size(), sizeof tip - 1);
     std::memcpy(tip, text.data(), n);
     tip[n] = '\0';
-    if (modified_ && TrayData.hWnd == window && TrayData.hIcon == icon &&
-        std::memcmp(TrayData.szTip, tip, sizeof tip) == 0)
-        return;
+    // After the first modify only what changed is sent: the shell keeps the
+    // rest, and a picture sent again costs the taskbar a copy of its bits.
+    UINT changed = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    if (modified_ && TrayData.hWnd == window) {
+        changed = 0;
+        if (TrayData.hIcon != icon) changed |= NIF_ICON;
+        if (std::memcmp(TrayData.szTip, tip, sizeof tip) != 0) changed |= NIF_TIP;
+        if (changed == 0) return;
+    }
     Fill(window, icon);
     std::memcpy(TrayData.szTip, tip, sizeof tip);
-    area_.Notify(NIM_MODIFY, TrayData);
+    NOTIFYICONDATAA sent = TrayData;
+    sent.uFlags = changed;
+    area_.Notify(NIM_MODIFY, sent);
     modified_ = true;
 }
 

@@ -37,7 +37,8 @@ public:
     // Adds the icon with the picture `icon`, notifications to `window`, no tooltip.
     void SysTray(HWND window, HICON icon);
     // Pushes the picture and the tooltip built from the loads. A modify that
-    // would send what was sent last is skipped: the user sees the same.
+    // would send what was sent last is skipped, and one that changes only the
+    // picture or only the tooltip sends only that: the user sees the same.
     void ModifyIcon(HWND window, HICON icon, int cpuLoad, int ramLoad, bool autoDefragOn);
     // Takes the icon away (nothing when it was never added).
     void Remove();

@@ -107,16 +107,26 @@ TEST_F(ControllerTest, TooltipCarriesBothLoadsAndTheAutomaticState) {
         EXPECT_EQ(modified.szTip[i], ' ') << "filled with blanks at " << i;
 }
 
-TEST_F(ControllerTest, TrayIsModifiedOnlyWhenItsPictureOrTooltipChanges) {
+TEST_F(ControllerTest, TrayIsSentOnlyWhatChanged) {
     Start();
     SetLoads(40, 10);
     Tick();
-    const size_t sent = notifyArea.sent.size();
+    ASSERT_EQ(notifyArea.sent.size(), 2u);
+    EXPECT_EQ(notifyArea.sent[1].data.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
     Tick();
-    EXPECT_EQ(notifyArea.sent.size(), sent);
+    EXPECT_EQ(notifyArea.sent.size(), 2u) << "nothing changed";
     SetCpu(11);
     Tick();
-    EXPECT_EQ(notifyArea.sent.size(), sent + 1);
+    ASSERT_EQ(notifyArea.sent.size(), 3u);
+    EXPECT_EQ(notifyArea.sent[2].data.uFlags, static_cast<UINT>(NIF_ICON | NIF_TIP));
+    EXPECT_EQ(pictures.NameOfIcon(notifyArea.sent[2].data.hIcon), "cpu 12");
+    memory.SetLoad(41);  // the same picture, another tooltip
+    Tick();
+    ASSERT_EQ(notifyArea.sent.size(), 4u);
+    EXPECT_EQ(notifyArea.sent[3].data.uFlags, static_cast<UINT>(NIF_TIP));
+    EXPECT_STREQ(notifyArea.sent[3].data.szTip, "Korvane\rCPU used: 11%\rRAM used: 41%\rAuto Defrag: OFF");
+    // The kept record is whole.
+    EXPECT_EQ(controller->tray().TrayData.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
 }
 
 TEST_F(ControllerTest, WithNeitherMeterTheTrayKeepsItsStartPicture) {

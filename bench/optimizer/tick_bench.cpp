@@ -1,0 +1,80 @@
+// What one sampling tick costs at its own pace (a tick every 500 ms, as at the
+// High interval): the whole tick on the shown RAM panel (memory readout,
+// sampler, labels, gauges, both graphs, tray picture and tooltip; the yields
+// excluded) against the two system readings alone, the memory status and the
+// processor counters, taken at the same pace in the same run. Wine keeps the
+// memory status for about a second, so a tight loop would time a cache.
+#include <windows.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "bench_util.h"
+#include "controller.h"
+#include "do_events.h"
+#include "os_family.h"
+#include "ramdef.h"
+#include "translation.h"
+
+namespace {
+
+using bench::NowSeconds;
+
+// Waits, letting the window paint what the last tick changed, until `until`.
+void PaintAndWait(double until) {
+    while (NowSeconds() < until) {
+        win32::DoEvents();
+        Sleep(5);
+    }
+}
+
+}  // namespace
+
+int main() {
+    constexpr int kTicks = 20;
+    constexpr double kPace = 0.5;
+
+    optimizer::RamDef window;
+    window.Create(nullptr);
+    if (!window.hwnd()) return 1;
+    optimizer::TranslateCaptions(window);
+    window.ShowPanel(optimizer::PanelId::FrameRAM);
+    ShowWindow(window.hwnd(), SW_SHOWNOACTIVATE);
+
+    optimizer::ControllerSeams seams;
+    seams.yield = [] {};  // the yields are not the tick's own work
+    optimizer::Controller controller(window, std::move(seams));
+    controller.Start(metrics::MakeCpuSampler(metrics::IsWinNT()));
+    window.Timer1.SetEnabled(false);  // ticks come from here, on the clock below
+    window.option("Option3").SetValue(true);
+    UpdateWindow(window.hwnd());
+
+    auto readingsSampler = metrics::MakeCpuSampler(metrics::IsWinNT());
+    readingsSampler->Initialize();
+
+    std::vector<double> ticks, readings;
+    double next = NowSeconds() + kPace;
+    for (int i = 0; i < kTicks + 2; ++i) {
+        PaintAndWait(next);
+        double start = NowSeconds();
+        controller.Timer1_Timer();
+        if (i >= 2) ticks.push_back((NowSeconds() - start) * 1e6);
+        // The bare readings half a pace later: neither finds the other's cached status.
+        PaintAndWait(next + kPace / 2);
+        start = NowSeconds();
+        MEMORYSTATUSEX ex{};
+        ex.dwLength = sizeof ex;
+        GlobalMemoryStatusEx(&ex);
+        readingsSampler->Query();
+        if (i >= 2) readings.push_back((NowSeconds() - start) * 1e6);
+        next += kPace;
+    }
+    const double tick = bench::Median(ticks), bare = bench::Median(readings);
+    std::printf("one tick at 500 ms pace, window shown on the RAM panel (median of %d)\n", kTicks);
+    std::printf("  %-52s %9.1f us\n", "memory status + processor counters (baseline)", bare);
+    std::printf("  %-52s %9.1f us   %5.2fx baseline (goal: 3 or less)\n", "tick, yields excluded", tick,
+                bare > 0 ? tick / bare : 0.0);
+    controller.Stop();
+    return 0;
+}
