@@ -2,6 +2,7 @@
 // A small straight-alpha canvas for pictures drawn pixel by pixel: the tray
 // pictures are too small for smooth shapes and must stay crisp.
 #include <cstdint>
+#include <utility>
 
 #include "icon_art.h"
 
