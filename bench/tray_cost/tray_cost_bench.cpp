@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     const bool shot = traycost::SaveScreen(TRAY_COST_SCREENSHOT);
 
     std::printf("Keeping a program open: %.1f s side by side, after %.0f s to settle\n", elapsed, kSettleMs / 1000.0);
-    std::printf("(processor time = user + kernel of each Windows process; RSS = resident set, median of 1 s samples)\n");
+    std::printf("(processor time: user + kernel of each Windows process; RSS: resident set, median of 1 s samples)\n");
     std::printf("%-36s %8s %10s %9s %9s\n", "program", "CPU s", "CPU ms/s", "RSS MB", "peak MB");
     for (const Row& r : rows) PrintRow(r, elapsed);
     const Row &z = rows[0], &t = rows[1], &b = rows[2];

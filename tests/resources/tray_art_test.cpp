@@ -100,7 +100,8 @@ Drawn DrawOnMagenta(HICON icon, int size) {
     DrawIconEx(dc.get(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
     GdiFlush();
     const auto* p = static_cast<const std::uint32_t*>(bits);
-    for (int i = 0; i < size * size; ++i) out.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
+    for (int i = 0; i < size * size; ++i)
+        out.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
     return out;
 }
 

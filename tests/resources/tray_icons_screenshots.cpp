@@ -18,7 +18,9 @@ namespace {
 constexpr int kWidth = 900, kHeight = 1320, kZoom = 4;
 constexpr COLORREF kLightBar = RGB(212, 208, 200), kDarkBar = RGB(32, 32, 36);
 
-void Text(HDC dc, int x, int y, const std::string& text) { TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size())); }
+void Text(HDC dc, int x, int y, const std::string& text) {
+    TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+}
 
 void Band(HDC dc, int top, int height, COLORREF colour) {
     win32::Brush brush(CreateSolidBrush(colour));
@@ -26,7 +28,7 @@ void Band(HDC dc, int top, int height, COLORREF colour) {
     FillRect(dc, &r, brush.get());
 }
 
-// One icon as the system draws it, then the same pixels enlarged beside or below it.
+// One icon as the system draws it, at its own size or squeezed to drawSize.
 void Icon(HDC dc, const win32::PicturePtr& picture, int size, int x, int y, int drawSize = 0) {
     if (!picture) return;
     DrawIconEx(dc, x, y, picture->icon(), drawSize ? drawSize : size, drawSize ? drawSize : size, 0, nullptr,
@@ -34,7 +36,7 @@ void Icon(HDC dc, const win32::PicturePtr& picture, int size, int x, int y, int 
 }
 
 void Zoomed(HDC dc, const win32::PicturePtr& picture, int size, int x, int y) {
-    // Drawn at real size on the light band's colour somewhere out of sight, then enlarged nearest-neighbour.
+    // Drawn at real size over the light taskbar colour in a corner out of the way, then enlarged pixel for pixel.
     const int scratchX = kWidth - size, scratchY = kHeight - size;
     win32::Brush brush(CreateSolidBrush(kLightBar));
     const RECT r{scratchX, scratchY, kWidth, kHeight};
