@@ -42,4 +42,12 @@ win32::PicturePtr FrameRamIcon(int size) {
     return win32::Picture::FromIcon(MakeIcon(FrameRamIconPixels(size), size));
 }
 
+win32::PicturePtr CpuLoadIcon(int image) {
+    return win32::Picture::FromIcon(MakeIcon(CpuLoadPixels(image), kCpuLoadIconSize));
+}
+
+win32::PicturePtr MemoryLevelIcon(int level) {
+    return win32::Picture::FromIcon(MakeIcon(MemoryLevelPixels(level), kMemoryLevelIconSize));
+}
+
 }  // namespace icons

@@ -1,9 +1,10 @@
 #pragma once
-// The program icon and the RAM panel's icon as Windows icons.
+// The program icon, the RAM panel's icon and the tray's level pictures as Windows icons.
 #include <windows.h>
 
 #include "icon_art.h"
 #include "picture.h"
+#include "tray_art.h"
 
 namespace icons {
 
@@ -13,5 +14,10 @@ HICON MakeIcon(const Pixels& pixels, int size);
 // Owned pictures, made at the size asked for (32 for the panels, 16 for the tray).
 win32::PicturePtr ProgramIcon(int size = 32);
 win32::PicturePtr FrameRamIcon(int size = 32);
+
+// The tray pictures, made on demand (16 x 16 and 20 x 20); out-of-range numbers
+// take the nearest valid picture.
+win32::PicturePtr CpuLoadIcon(int image);
+win32::PicturePtr MemoryLevelIcon(int level);
 
 }  // namespace icons
