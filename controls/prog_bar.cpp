@@ -102,8 +102,10 @@ void ProgBar::SetValue(std::int64_t value) {
     if (value > max_) value = max_;
     if (value < min_) value = min_;
     if (value != value_) {
+        // A value that moves the bar by less than a pixel changes nothing on screen.
+        const int before = BarPixels();
         value_ = value;
-        Repaint();
+        if (BarPixels() != before) Repaint();
     }
     Notify("Value");
 }
@@ -147,23 +149,25 @@ void ProgBar::Repaint() {
     if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
+int ProgBar::BarPixels() const {
+    RECT client{};
+    if (hwnd()) GetClientRect(hwnd(), &client);
+    // Already a whole number: a float made from an integer has no fraction.
+    const double scale = static_cast<double>(logicalSize_);
+    const std::int64_t v = value_ - min_;
+    if (scale <= 0 || v <= 0) return 0;  // not yet initialised, or at the minimum
+    return ScaledPixels(v, scale, vertical_ ? client.bottom : client.right);
+}
+
 void ProgBar::PaintContent(HDC dc) const {
     RECT client{};
     if (hwnd()) GetClientRect(hwnd(), &client);
     const int width = client.right, height = client.bottom;
-    // Already a whole number: a float made from an integer has no fraction.
-    const double scale = static_cast<double>(logicalSize_);
-    if (scale <= 0) {  // not yet initialised: nothing to scale by
-        Fill(dc, 0, 0, width, height, backColor_);
-        return;
-    }
-    const std::int64_t v = value_ - min_;
+    const int bar = BarPixels();
     if (!vertical_) {
-        const int bar = v > 0 ? ScaledPixels(v, scale, width) : 0;
         Fill(dc, bar, 0, width, height, backColor_);
         Fill(dc, 0, 0, bar, height, barColor_);
     } else {
-        const int bar = v > 0 ? ScaledPixels(v, scale, height) : 0;
         Fill(dc, 0, 0, width, height - bar, backColor_);
         Fill(dc, 0, height - bar, width, height, barColor_);
     }

@@ -56,6 +56,8 @@ private:
     void Notify(const char* name);
     void Rescale();
     void Repaint();
+    // The length of the bar in pixels as it would be drawn now.
+    int BarPixels() const;
     void ProgBar_Paint();
     void ProgBar_MouseDown();
     void ProgBar_MouseUp(LPARAM point);

@@ -121,13 +121,24 @@ void XGraphMeter::Update(std::int32_t value) {
     // kept within a pixel of it; this keeps the arithmetic in range for any setting.
     const int step = static_cast<int>(std::clamp<std::int64_t>(barWidth_, -(w + 1), w + 1));
     const int left = w - step;
-    Column column{.back = win32::ResolveColour(backColor_), .inverted = inverted_};
+    const COLORREF back = win32::ResolveColour(backColor_);
+    const COLORREF fore = win32::ResolveColour(foreColor_);
     // With Max 0 the height would be a division by zero: the new column stays empty.
+    bool bar = false;
+    int height = 0;
     if (value > 0 && max_ != 0) {
         const double exact = std::clamp(static_cast<double>(value) / max_ * h - 1.0, -(h + 2.0), h + 2.0);
-        column.bar = true;
-        column.height = static_cast<int>(win32::RoundHalfEven(exact));
-        column.fore = win32::ResolveColour(foreColor_);
+        bar = true;
+        height = static_cast<int>(win32::RoundHalfEven(exact));
+    }
+    // The rows the bar covers, as drawn: a bar that shows nothing leaves a plain column.
+    const int y1 = inverted_ ? 0 : h, y2 = inverted_ ? height : h - height;
+    Column column{.back = back};
+    if (bar) {
+        column.top = std::max(std::min(y1, y2), 0);
+        column.bottom = std::min(std::max(y1, y2) + 1, h);
+        if (column.top < column.bottom) column.fore = fore;
+        else column.top = column.bottom = 0;
     }
     const bool same = step > 0 && column == lastColumn_;
     if (same && steadyPixels_ >= w) return;  // the picture is this column throughout already
@@ -135,13 +146,8 @@ void XGraphMeter::Update(std::int32_t value) {
     lastColumn_ = column;
 
     ScrollBy(image_, -step);
-    FillCorners(image_, w, h, left, 0, column.back);
-    if (column.bar) {
-        if (inverted_)
-            FillCorners(image_, w, 0, left, column.height, column.fore);
-        else
-            FillCorners(image_, w, h, left, h - column.height, column.fore);
-    }
+    FillCorners(image_, w, h, left, 0, back);
+    if (bar) FillCorners(image_, w, y1, left, y2, fore);
     if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
 }
 

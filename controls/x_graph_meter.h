@@ -69,10 +69,8 @@ private:
     // are columns like it: once they span the image, another equal column
     // would change nothing (a steady load costs no drawing).
     struct Column {
-        bool bar = false;
-        int height = 0;
+        int top = 0, bottom = 0;  // the bar's rows; none when equal
         COLORREF fore = 0, back = 0;
-        bool inverted = false;
         bool operator==(const Column&) const = default;
     };
     Column lastColumn_{};

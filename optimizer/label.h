@@ -2,8 +2,9 @@
 // A label of the forms: an owner-drawn static drawn over its container's own
 // painting when transparent, with the form's font, colours, alignment and
 // border. The caption lives here and the window answers WM_GETTEXT from it
-// (screen readers and automation read it): a set costs no round trip through
-// the window and no repaint of its own, only an invalidation when it changed.
+// (screen readers and automation read it): a set that changes it costs no
+// immediate repaint of the static control, only an invalidation, and a set
+// that changes nothing costs nothing.
 #include <cstdint>
 
 #include "layout.h"

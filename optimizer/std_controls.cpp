@@ -8,6 +8,7 @@
 namespace optimizer {
 
 void Control::SetEnabled(bool enabled) {
+    if (enabled == Enabled()) return;
     EnableWindow(hwnd_, enabled);
     InvalidateRect(hwnd_, nullptr, TRUE);
 }

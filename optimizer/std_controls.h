@@ -23,7 +23,10 @@ public:
     int id() const { return GetDlgCtrlID(hwnd_); }
 
     bool Visible() const { return (GetWindowLongA(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
-    void SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+    // Nothing happens, not even a call to the system, when the state stays.
+    void SetVisible(bool visible) {
+        if (visible != Visible()) ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+    }
     bool Enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
     void SetEnabled(bool enabled);
     std::string Text() const;

@@ -53,13 +53,16 @@ int main() {
     auto readingsSampler = metrics::MakeCpuSampler(metrics::IsWinNT());
     readingsSampler->Initialize();
 
-    std::vector<double> ticks, readings;
+    std::vector<double> ticks, readings, paints;
     double next = NowSeconds() + kPace;
     for (int i = 0; i < kTicks + 2; ++i) {
         PaintAndWait(next);
         double start = NowSeconds();
         controller.Timer1_Timer();
         if (i >= 2) ticks.push_back((NowSeconds() - start) * 1e6);
+        start = NowSeconds();
+        RedrawWindow(window.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        if (i >= 2) paints.push_back((NowSeconds() - start) * 1e6);
         // The bare readings half a pace later: neither finds the other's cached status.
         PaintAndWait(next + kPace / 2);
         start = NowSeconds();
@@ -75,6 +78,7 @@ int main() {
     std::printf("  %-52s %9.1f us\n", "memory status + processor counters (baseline)", bare);
     std::printf("  %-52s %9.1f us   %5.2fx baseline (goal: 3 or less)\n", "tick, yields excluded", tick,
                 bare > 0 ? tick / bare : 0.0);
+    std::printf("  %-52s %9.1f us\n", "the repaints that follow it", bench::Median(paints));
     controller.Stop();
     return 0;
 }

@@ -79,4 +79,42 @@ TEST_F(DisplayRepaint, MeterShowsEveryNewBarAndEveryClearing) {
     });
 }
 
+// What does not change the picture costs the screen nothing: a gauge value
+// that moves the bar by less than a pixel, and a meter whose whole width
+// already shows the very column that another update would add.
+TEST_F(DisplayRepaint, ChangesThatShowNothingNewDrawNothing) {
+    ProgBar bar(parent.get(), Bounds(10, 10, 200, 20));  // 198 pixels inside its border, 0..100
+    bar.SetValue(40);
+    ValidateAll(parent.get());
+    bar.SetValue(40);
+    EXPECT_TRUE(IsEmpty(PendingRepaint(parent.get()).get())) << "the same value";
+    bar.SetMax(1000);
+    bar.SetValue(400);
+    ValidateAll(parent.get());
+    bar.SetValue(401);  // 79.398 and 79.596 pixels: both 79
+    EXPECT_TRUE(IsEmpty(PendingRepaint(parent.get()).get())) << "less than a pixel";
+    bar.SetValue(403);  // 79.79: 80
+    EXPECT_FALSE(IsEmpty(PendingRepaint(parent.get()).get())) << "a pixel more";
+
+    PropertyBag flat;
+    flat.Write("Flat", true);
+    XGraphMeter meter(parent.get(), Bounds(10, 40, 128, 25), flat);  // 2-pixel bars: 64 fill the width
+    for (int i = 0; i < 63; ++i) meter.Update(50);
+    ValidateAll(parent.get());
+    meter.Update(50);
+    EXPECT_FALSE(IsEmpty(PendingRepaint(parent.get()).get())) << "the first column still differs";
+    ValidateAll(parent.get());
+    const ClientPixels before(meter.hwnd());
+    meter.Update(50);
+    EXPECT_TRUE(IsEmpty(PendingRepaint(parent.get()).get())) << "the same column throughout";
+    EXPECT_EQ(ClientPixels(meter.hwnd()).pixels(), before.pixels());
+    meter.Update(55);  // 12.75 rows: 13, one more than the 12 of 50 (11.5, to even)
+    EXPECT_FALSE(IsEmpty(PendingRepaint(parent.get()).get())) << "a new bar height";
+    // Bars too low to show one row are plain columns, like a zero.
+    for (int i = 0; i < 64; ++i) meter.Update(i % 2 ? 0 : 3);  // 3 % of 25 rows less one: -0.25, nothing
+    ValidateAll(parent.get());
+    meter.Update(3);
+    EXPECT_TRUE(IsEmpty(PendingRepaint(parent.get()).get())) << "an invisible bar is a plain column";
+}
+
 }  // namespace
