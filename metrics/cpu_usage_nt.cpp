@@ -1,6 +1,8 @@
 #include "cpu_usage_nt.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "rounding.h"
 
@@ -19,25 +21,37 @@ std::int64_t FloorTenThousandths(std::int64_t fourDecimals) {
 
 }  // namespace
 
-// The platform's own structures and sizes: 64-bit layouts differ from the 32-bit ones.
+// Fixed-size records: the platform's own structures and sizes (64-bit layouts
+// differ from the 32-bit ones), with no return-length pointer.
 bool clsCPUUsageNT::ReadProcessorCount(unsigned& processors) {
     SYSTEM_BASIC_INFORMATION basic{};
-    if (system_.Query(kSystemBasicInformation, &basic, sizeof basic) != 0) return false;
+    if (system_.Query(kSystemBasicInformation, &basic, sizeof basic, nullptr) != 0) return false;
     processors = static_cast<unsigned char>(basic.NumberOfProcessors);
     return true;
 }
 
 bool clsCPUUsageNT::ReadCurrentTime(std::int64_t& now) {
     SYSTEM_TIMEOFDAY_INFORMATION time{};
-    if (system_.Query(kSystemTimeOfDayInformation, &time, sizeof time) != 0) return false;
+    if (system_.Query(kSystemTimeOfDayInformation, &time, sizeof time, nullptr) != 0) return false;
     now = time.CurrentTime.QuadPart;
     return true;
 }
 
+// The performance record, of whatever length the running release has: asked
+// with a buffer larger than any, and good only when the length the system
+// answers covers the idle time.
 bool clsCPUUsageNT::ReadIdleTime(std::int64_t& idle) {
-    SYSTEM_PERFORMANCE_INFORMATION performance{};
-    if (system_.Query(kSystemPerformanceInformation, &performance, sizeof performance) != 0) return false;
-    idle = performance.IdleTime.QuadPart;
+    struct alignas(16) PerformanceBuffer {
+        unsigned char bytes[kPerformanceBufferBytes];
+    };
+    static_assert(sizeof(PerformanceBuffer) >= sizeof(SYSTEM_PERFORMANCE_INFORMATION));
+    static_assert(offsetof(SYSTEM_PERFORMANCE_INFORMATION, IdleTime) == 0);
+    PerformanceBuffer performance{};
+    ULONG returned = 0;
+    if (system_.Query(kSystemPerformanceInformation, performance.bytes, sizeof performance.bytes, &returned) != 0)
+        return false;
+    if (returned < kIdleTimeEnd) return false;
+    std::memcpy(&idle, performance.bytes, sizeof idle);
     return true;
 }
 

@@ -8,6 +8,14 @@
 
 namespace metrics {
 
+// The buffer for the performance record (class 2). The record grew from one
+// Windows release to the next (312 bytes in MinGW's winternl.h, more on
+// current releases), and a buffer shorter than the running system's record is
+// refused with STATUS_INFO_LENGTH_MISMATCH; 1 KiB is larger than any release's.
+constexpr ULONG kPerformanceBufferBytes = 1024;
+// The idle time is the record's first field: a LARGE_INTEGER at offset 0.
+constexpr ULONG kIdleTimeEnd = sizeof(LARGE_INTEGER);
+
 class clsCPUUsageNT final : public CpuSampler {
 public:
     explicit clsCPUUsageNT(SystemInformation& system = NtdllSystemInformation::Instance()) : system_(system) {}

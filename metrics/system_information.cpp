@@ -8,9 +8,9 @@ NtdllSystemInformation::NtdllSystemInformation() {
         query_ = reinterpret_cast<QueryFn>(reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQuerySystemInformation")));
 }
 
-LONG NtdllSystemInformation::Query(ULONG infoClass, void* buffer, ULONG size) {
+LONG NtdllSystemInformation::Query(ULONG infoClass, void* buffer, ULONG size, ULONG* returnLength) {
     if (!query_) return static_cast<LONG>(0xC0000002L);  // STATUS_NOT_IMPLEMENTED
-    return query_(infoClass, buffer, size, nullptr);
+    return query_(infoClass, buffer, size, returnLength);
 }
 
 NtdllSystemInformation& NtdllSystemInformation::Instance() {

@@ -14,15 +14,16 @@ constexpr ULONG kSystemTimeOfDayInformation = 3;
 class SystemInformation {
 public:
     virtual ~SystemInformation() = default;
-    // NtQuerySystemInformation with no return-length pointer: 0 on success.
-    virtual LONG Query(ULONG infoClass, void* buffer, ULONG size) = 0;
+    // NtQuerySystemInformation: 0 on success. `returnLength`, when not null,
+    // receives the length of the record the system wrote (or would need).
+    virtual LONG Query(ULONG infoClass, void* buffer, ULONG size, ULONG* returnLength) = 0;
 };
 
 // NtQuerySystemInformation looked up in ntdll; where it is missing every query fails.
 class NtdllSystemInformation final : public SystemInformation {
 public:
     NtdllSystemInformation();
-    LONG Query(ULONG infoClass, void* buffer, ULONG size) override;
+    LONG Query(ULONG infoClass, void* buffer, ULONG size, ULONG* returnLength) override;
     static NtdllSystemInformation& Instance();
 
 private:

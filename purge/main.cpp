@@ -1,6 +1,7 @@
 // zelram: the console purge tool. Takes no arguments; any given are ignored.
 #include <windows.h>
 
+#include "clock.h"
 #include "console_screen.h"
 #include "machine.h"
 #include "report.h"
@@ -10,6 +11,7 @@ int main() {
     zelram::ConsoleSession session(screen);
     zelram::SystemMemory memory;
     zelram::VirtualBlockAllocator blocks;
-    zelram::RunZelram(screen, memory, blocks, [](unsigned ms) { Sleep(ms); });
+    zelram::PerformanceClock clock;
+    zelram::RunZelram(screen, memory, blocks, clock, [](unsigned ms) { Sleep(ms); });
     return 0;
 }

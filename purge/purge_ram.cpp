@@ -1,34 +1,22 @@
 #include "purge_ram.h"
 
 #include <cstring>
-#include <string_view>
+
+#include "progress_line.h"
 
 namespace zelram {
 namespace {
 
 constexpr int kStatusRow = 4;
-constexpr int kProgressRow = 5;
-
-void ShowProgress(Screen& screen, std::string_view phase, std::int32_t counter, std::int32_t total) {
-    screen.GotoXY(1, kProgressRow);
-    screen.TextColor(kLightGrey);
-    screen.Write(phase);
-    screen.TextColor(kLightMagenta);
-    screen.Write(counter);
-    screen.TextColor(kLightGrey);
-    screen.Write("/");
-    screen.TextColor(kLightMagenta);
-    screen.Write(total);
-    screen.WriteLn();
-}
 
 }  // namespace
 
-void PurgeRam(std::int32_t megabytes, Screen& screen, BlockAllocator& blocks) {
+void PurgeRam(std::int32_t megabytes, Screen& screen, BlockAllocator& blocks, Clock& clock) {
     const std::int32_t count = megabytes > kMaxBlocks ? kMaxBlocks : megabytes;
     const auto total = static_cast<std::int32_t>(2 * static_cast<std::int64_t>(megabytes));
     void* table[kMaxBlocks + 1] = {};
     std::int32_t counter = 0;
+    ProgressLine progress(screen, clock, total);
 
     screen.TextColor(kLightRed);
     screen.WriteLn("  Attendere deframmentazione...");
@@ -36,6 +24,7 @@ void PurgeRam(std::int32_t megabytes, Screen& screen, BlockAllocator& blocks) {
     // A refused commit means the system is at its commit limit: asking for the
     // remaining blocks would only fail again while the machine stays starved,
     // so the commit phase ends there and only the blocks held are released.
+    progress.Begin("  Swap: ");
     std::int32_t held = 0;
     while (held < count) {
         void* block = blocks.Commit();
@@ -44,19 +33,22 @@ void PurgeRam(std::int32_t megabytes, Screen& screen, BlockAllocator& blocks) {
         // Every byte written, so that each page is backed by physical memory now.
         std::memset(block, 0, kBlockBytes);
         ++counter;
-        ShowProgress(screen, "  Swap: ", counter, total);
+        progress.Show(counter);
     }
+    progress.End();  // the last "Swap" count is on the screen before the completion line
 
     screen.GotoXY(1, kStatusRow);
     screen.TextColor(kLightGreen);
     screen.WriteLn("  deframmentazione eseguita!   ");
 
+    progress.Begin("  Unswap: ");
     for (std::int32_t k = 0; k < held; ++k) {
         blocks.Release(table[k]);
         table[k] = nullptr;
         ++counter;
-        ShowProgress(screen, "  Unswap: ", counter, total);
+        progress.Show(counter);
     }
+    progress.End();
 }
 
 }  // namespace zelram

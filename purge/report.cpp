@@ -17,7 +17,7 @@ void WriteMegabytes(Screen& screen, int figureColour, int textColour, std::uint6
 
 }  // namespace
 
-void RunZelram(Screen& screen, MemorySource& memory, BlockAllocator& blocks,
+void RunZelram(Screen& screen, MemorySource& memory, BlockAllocator& blocks, Clock& clock,
                const std::function<void(unsigned)>& pause) {
     screen.ClrScr();
     screen.TextColor(kLightGrey);
@@ -34,7 +34,7 @@ void RunZelram(Screen& screen, MemorySource& memory, BlockAllocator& blocks,
     WriteMegabytes(screen, kLightCyan, kCyan, memory.AvailPhys());
     screen.WriteLn();
 
-    PurgeRam(static_cast<std::int32_t>(MegabytesOf(memory.TotalPhys())), screen, blocks);
+    PurgeRam(static_cast<std::int32_t>(MegabytesOf(memory.TotalPhys())), screen, blocks, clock);
     screen.WriteLn();
 
     screen.ClrEol();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "clock.h"
 #include "machine.h"
 #include "screen.h"
 
@@ -8,7 +9,7 @@ namespace zelram {
 
 // The whole report of one run: figures before, the purge, the free memory
 // after, the closing line, and the pause before the program ends.
-void RunZelram(Screen& screen, MemorySource& memory, BlockAllocator& blocks,
+void RunZelram(Screen& screen, MemorySource& memory, BlockAllocator& blocks, Clock& clock,
                const std::function<void(unsigned milliseconds)>& pause);
 
 constexpr unsigned kClosingPauseMs = 2500;

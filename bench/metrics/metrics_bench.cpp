@@ -45,12 +45,14 @@ int main() {
 
     metrics::NtdllSystemInformation& system = metrics::NtdllSystemInformation::Instance();
     const double queries = MicrosPerCall([&] {
+        // As the sampler asks them: the performance record into a buffer larger than any release's.
         SYSTEM_BASIC_INFORMATION basic{};
         SYSTEM_TIMEOFDAY_INFORMATION time{};
-        SYSTEM_PERFORMANCE_INFORMATION performance{};
-        system.Query(metrics::kSystemBasicInformation, &basic, sizeof basic);
-        system.Query(metrics::kSystemTimeOfDayInformation, &time, sizeof time);
-        system.Query(metrics::kSystemPerformanceInformation, &performance, sizeof performance);
+        alignas(16) unsigned char performance[metrics::kPerformanceBufferBytes] = {};
+        ULONG returned = 0;
+        system.Query(metrics::kSystemBasicInformation, &basic, sizeof basic, nullptr);
+        system.Query(metrics::kSystemTimeOfDayInformation, &time, sizeof time, nullptr);
+        system.Query(metrics::kSystemPerformanceInformation, performance, sizeof performance, &returned);
     });
     metrics::clsCPUUsageNT sampler;
     sampler.Initialize();

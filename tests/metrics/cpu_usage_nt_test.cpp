@@ -2,33 +2,61 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace metrics {
 namespace {
 
-// A machine whose counters the test sets; any class can be made to fail.
+constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004L);
+
+// A machine whose counters the test sets; any class can be made to fail. The
+// two fixed records must be asked with their exact sizes (as Windows wants);
+// the performance record has the length of the release the fake plays, is
+// refused to a shorter buffer, and is written at the start of a longer one.
 class FakeSystem : public SystemInformation {
 public:
     unsigned processors = 1;
     std::int64_t idle = 0;
     std::int64_t now = 0;
+    ULONG performanceLength = sizeof(SYSTEM_PERFORMANCE_INFORMATION);
     std::vector<ULONG> failing;
     std::vector<ULONG> asked;
 
-    LONG Query(ULONG infoClass, void* buffer, ULONG size) override {
+    struct Call {
+        ULONG infoClass;
+        ULONG size;
+        bool withReturnLength;
+        std::uintptr_t address;
+    };
+    std::vector<Call> calls;
+
+    LONG Query(ULONG infoClass, void* buffer, ULONG size, ULONG* returnLength) override {
         asked.push_back(infoClass);
+        calls.push_back({infoClass, size, returnLength != nullptr, reinterpret_cast<std::uintptr_t>(buffer)});
         for (ULONG f : failing)
-            if (f == infoClass) return static_cast<LONG>(0xC0000004L);
+            if (f == infoClass) return kInfoLengthMismatch;
+        auto answer = [&](ULONG length) {
+            if (returnLength) *returnLength = length;
+        };
         if (infoClass == kSystemBasicInformation && size == sizeof(SYSTEM_BASIC_INFORMATION)) {
             static_cast<SYSTEM_BASIC_INFORMATION*>(buffer)->NumberOfProcessors = static_cast<CCHAR>(processors);
+            answer(size);
         } else if (infoClass == kSystemTimeOfDayInformation && size == sizeof(SYSTEM_TIMEOFDAY_INFORMATION)) {
             static_cast<SYSTEM_TIMEOFDAY_INFORMATION*>(buffer)->CurrentTime.QuadPart = now;
-        } else if (infoClass == kSystemPerformanceInformation && size == sizeof(SYSTEM_PERFORMANCE_INFORMATION)) {
-            static_cast<SYSTEM_PERFORMANCE_INFORMATION*>(buffer)->IdleTime.QuadPart = idle;
+            answer(size);
+        } else if (infoClass == kSystemPerformanceInformation && size >= performanceLength) {
+            // The idle time first, as much of it as the record holds; the rest of the record not zero.
+            auto* bytes = static_cast<unsigned char*>(buffer);
+            std::memcpy(bytes, &idle, std::min<size_t>(sizeof idle, performanceLength));
+            if (performanceLength > sizeof idle) std::memset(bytes + sizeof idle, 0xAB, performanceLength - sizeof idle);
+            answer(performanceLength);
         } else {
-            return static_cast<LONG>(0xC0000004L);  // STATUS_INFO_LENGTH_MISMATCH
+            answer(infoClass == kSystemPerformanceInformation ? performanceLength : 0);
+            return kInfoLengthMismatch;
         }
         return 0;
     }
@@ -163,12 +191,109 @@ TEST_F(NtSamplerTest, SameClockValueGivesThePreviousResult) {
     EXPECT_EQ(sampler.Query(), 40);
 }
 
+// ---- The performance record, whose length depends on the Windows release ----
+
+TEST_F(NtSamplerTest, AsksThePerformanceRecordWithALargeAlignedBufferAndAReturnLength) {
+    system.now = 10;
+    sampler.Initialize();
+    sampler.Query();
+    ASSERT_EQ(system.calls.size(), 5u);
+    for (const auto& call : system.calls) {
+        if (call.infoClass == kSystemPerformanceInformation) {
+            EXPECT_EQ(call.size, 1024u) << "larger than the record of any release";
+            EXPECT_TRUE(call.withReturnLength);
+            EXPECT_EQ(call.address % 8, 0u) << "the idle time is a LARGE_INTEGER";
+        } else {
+            // The fixed records as before: their own sizes, no return length.
+            EXPECT_EQ(call.size, call.infoClass == kSystemBasicInformation ? sizeof(SYSTEM_BASIC_INFORMATION)
+                                                                           : sizeof(SYSTEM_TIMEOFDAY_INFORMATION))
+                << call.infoClass;
+            EXPECT_FALSE(call.withReturnLength) << call.infoClass;
+        }
+    }
+}
+
+TEST(NtSamplerRecordTest, RecordsOfOtherReleasesWork) {
+    // MinGW's 312 bytes, the 64-bit record of later releases, a record just
+    // holding the idle time, and one filling the whole buffer.
+    for (ULONG length : {312ul, 344ul, 0x180ul, 8ul, 1000ul, 1024ul}) {
+        FakeSystem system;
+        system.performanceLength = length;
+        clsCPUUsageNT sampler(system);
+        system.now = 1'000'000;
+        system.idle = 500'000;
+        sampler.Initialize();
+        system.now += 100'000;
+        system.idle += 25'000;
+        EXPECT_EQ(sampler.Query(), 75) << length << " bytes";
+        system.now += 100'000;
+        system.idle += 100'000;
+        EXPECT_EQ(sampler.Query(), 0) << length << " bytes";
+    }
+}
+
+TEST(NtSamplerRecordTest, AnswerShorterThanTheIdleTimeIsAFailedQuery) {
+    for (ULONG length : {0ul, 4ul, 7ul}) {
+        FakeSystem system;
+        clsCPUUsageNT sampler(system);
+        system.now = 1'000'000;
+        sampler.Initialize();
+        system.now += 100'000;
+        system.idle += 100'000;  // fully idle over the first interval
+        system.performanceLength = length;
+        EXPECT_EQ(sampler.Query(), -1) << length << " bytes";
+        system.performanceLength = sizeof(SYSTEM_PERFORMANCE_INFORMATION);
+        system.now += 100'000;  // fully busy over the second
+        // The short answer left the sample of Initialize in place: half idle over both.
+        EXPECT_EQ(sampler.Query(), 50) << length << " bytes";
+    }
+}
+
+TEST(NtSamplerRecordTest, AnswerShorterThanTheIdleTimeAtInitializeKeepsTheZeroOrigins) {
+    FakeSystem system;
+    clsCPUUsageNT sampler(system);
+    system.now = 133'000'000'000'000'000;  // the clock since 1601
+    system.idle = 36'000'000'000;          // an hour of idle time since boot
+    system.performanceLength = 4;
+    sampler.Initialize();
+    system.performanceLength = 344;
+    system.now += 10'000'000;
+    system.idle += 10'000'000;  // a fully idle second: measured from the origins instead
+    EXPECT_EQ(sampler.Query(), 100);
+}
+
+TEST(NtSamplerRecordTest, RecordLongerThanTheBufferIsAFailedQuery) {
+    FakeSystem system;
+    clsCPUUsageNT sampler(system);
+    system.now = 1'000'000;
+    sampler.Initialize();
+    system.performanceLength = 2048;
+    system.now += 100'000;
+    EXPECT_EQ(sampler.Query(), -1);
+}
+
+TEST(NtSamplerRealTest, PerformanceRecordOfThisSystemFitsTheBufferAndHoldsTheIdleTime) {
+    NtdllSystemInformation& system = NtdllSystemInformation::Instance();
+    alignas(16) unsigned char buffer[kPerformanceBufferBytes] = {};
+    ULONG returned = 0;
+    ASSERT_EQ(system.Query(kSystemPerformanceInformation, buffer, sizeof buffer, &returned), 0);
+    EXPECT_GE(returned, 8u);
+    EXPECT_LE(returned, sizeof buffer);
+    std::int64_t idle = 0;
+    std::memcpy(&idle, buffer, sizeof idle);
+    EXPECT_GE(idle, 0);
+    RecordProperty("PerformanceRecordBytes", static_cast<int>(returned));
+    std::printf("performance record of this system: %lu bytes\n", returned);
+}
+
 TEST(NtSamplerRealTest, ReadsTheMachinesCountersTwice) {
     clsCPUUsageNT sampler;
     sampler.Initialize();
     const std::int32_t first = sampler.Query();
     Sleep(100);
     const std::int32_t second = sampler.Query();
+    EXPECT_NE(first, -1) << "every query succeeded";
+    EXPECT_NE(second, -1) << "every query succeeded";
     EXPECT_GE(first, 0);
     EXPECT_LE(first, 100);
     EXPECT_GE(second, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "console_fixture.h"
 #include "console_screen.h"
@@ -10,11 +11,14 @@
 namespace zelram {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::FakeBlocks;
+using testing::FakeClock;
 using testing::FakeMemory;
 using testing::MiB;
 using testing::Run;
 using testing::ScreenBuffer;
+using testing::TimedBlocks;
 
 const std::string kBlankRow(ScreenBuffer::kWidth, ' ');
 
@@ -48,12 +52,15 @@ class ZelramScreen : public ::testing::Test {
 protected:
     ScreenBuffer buffer;
     FakeBlocks blocks;
+    FakeClock clock;
     unsigned paused = 0;
 
+    // Each block takes a millisecond: the progress line is paced (about one redraw in 17).
     void RunReport(MemorySource& memory) {
         ASSERT_TRUE(buffer.valid());
         ConsoleScreen screen(buffer.handle());
-        RunZelram(screen, memory, blocks, [&](unsigned ms) { paused = ms; });
+        TimedBlocks timed(blocks, clock, 1ms);
+        RunZelram(screen, memory, timed, clock, [&](unsigned ms) { paused = ms; });
     }
 };
 
@@ -83,6 +90,76 @@ TEST_F(ZelramScreen, ZeroMegabytesWritesNoProgressAndEndsOneRowHigher) {
     ExpectFramingRow(buffer, 12, 15, 4, 0x09);
     ExpectBlankRows(buffer, {2, 5, 7, 8, 9, 10, 11, 13});
     EXPECT_EQ(blocks.commitCalls, 0);
+}
+
+// Everything a console screen buffer shows: every cell's character and
+// attribute, the cursor and the current attribute.
+struct ConsoleState {
+    std::vector<std::string> rows;
+    std::vector<std::vector<WORD>> attributes;
+    COORD cursor;
+    WORD attribute;
+};
+
+ConsoleState StateOf(const ScreenBuffer& buffer) {
+    ConsoleState state{};
+    for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
+        state.rows.push_back(buffer.Row(row));
+        state.attributes.push_back(buffer.Attributes(row));
+    }
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(buffer.handle(), &info);
+    state.cursor = info.dwCursorPosition;
+    state.attribute = info.wAttributes;
+    return state;
+}
+
+void ExpectSameScreen(const ConsoleState& got, const ConsoleState& want, const std::string& what) {
+    ASSERT_EQ(got.rows.size(), want.rows.size()) << what;
+    for (size_t r = 0; r < want.rows.size(); ++r) {
+        EXPECT_EQ(got.rows[r], want.rows[r]) << what << ", row " << r + 1;
+        EXPECT_EQ(got.attributes[r], want.attributes[r]) << what << ", colours of row " << r + 1;
+    }
+    EXPECT_EQ(got.cursor.X, want.cursor.X) << what;
+    EXPECT_EQ(got.cursor.Y, want.cursor.Y) << what;
+    EXPECT_EQ(got.attribute, want.attribute) << what;
+}
+
+// The whole report on a fresh console buffer, each block taking `perBlock`.
+ConsoleState ScreenOfRun(std::uint64_t totalBytes, int grant, std::chrono::microseconds perBlock) {
+    ScreenBuffer buffer(0x1F);  // a background of its own, kept by every colour change
+    EXPECT_TRUE(buffer.valid());
+    FakeMemory memory(totalBytes, {MiB(187), MiB(402)});
+    FakeBlocks blocks(grant);
+    FakeClock clock;
+    TimedBlocks timed(blocks, clock, perBlock);
+    {
+        ConsoleScreen screen(buffer.handle());
+        RunZelram(screen, memory, timed, clock, [](unsigned) {});
+    }
+    return StateOf(buffer);
+}
+
+// The paced progress line leaves the console exactly as drawing every block did:
+// a clock that jumps a second per block draws every block, as before pacing.
+TEST(PacedProgressScreen, FinalScreenEqualsTheOneWithEveryBlockDrawn) {
+    const struct {
+        const char* what;
+        std::uint64_t totalBytes;
+        int grant;
+    } machines[] = {
+        {"511 MiB", MiB(511), 1 << 30},
+        {"255.7 MiB, refused after 100 blocks", MiB(255.7), 100},
+        {"10 MiB, refused after 3 blocks", MiB(10), 3},
+        {"0 MiB", 0, 1 << 30},
+    };
+    for (const auto& m : machines) {
+        const ConsoleState everyBlock = ScreenOfRun(m.totalBytes, m.grant, 1s);
+        for (const std::chrono::microseconds perBlock : {0us, 1000us, 7000us}) {
+            ExpectSameScreen(ScreenOfRun(m.totalBytes, m.grant, perBlock), everyBlock,
+                             std::string(m.what) + ", " + std::to_string(perBlock.count()) + " us per block");
+        }
+    }
 }
 
 TEST(ConsoleScreenOps, TextColourKeepsTheBackground) {

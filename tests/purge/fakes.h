@@ -1,10 +1,12 @@
 #pragma once
 // Stand-ins for the purge tool's machine and screen.
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "clock.h"
 #include "machine.h"
 #include "screen.h"
 
@@ -69,7 +71,60 @@ private:
     std::vector<unsigned char> arena_;
 };
 
-// Keeps the text of every line and, separately, each version of the progress line (row 5).
+// Time that passes only when a test says so.
+class FakeClock final : public Clock {
+public:
+    std::chrono::microseconds Now() override { return now; }
+    std::chrono::microseconds now{0};
+};
+
+// Each commit (granted or refused) and each release takes `perBlock` of the
+// fake clock's time, as filling or giving back a block takes real time.
+class TimedBlocks final : public BlockAllocator {
+public:
+    TimedBlocks(BlockAllocator& inner, FakeClock& clock, std::chrono::microseconds perBlock)
+        : inner_(inner), clock_(clock), perBlock_(perBlock) {}
+    void* Commit() override {
+        clock_.now += perBlock_;
+        times.push_back(clock_.now);
+        return inner_.Commit();
+    }
+    void Release(void* block) override {
+        clock_.now += perBlock_;
+        times.push_back(clock_.now);
+        inner_.Release(block);
+    }
+
+    // The clock when each commit and release was done, in call order.
+    std::vector<std::chrono::microseconds> times;
+
+private:
+    BlockAllocator& inner_;
+    FakeClock& clock_;
+    std::chrono::microseconds perBlock_;
+};
+
+// Keeps every screen operation in order, one readable entry each.
+class OperationLog final : public Screen {
+public:
+    void ClrScr() override { ops.push_back("ClrScr"); }
+    void ClrEol() override { ops.push_back("ClrEol"); }
+    void GotoXY(int column, int row) override {
+        ops.push_back("GotoXY " + std::to_string(column) + " " + std::to_string(row));
+    }
+    void TextColor(int colour) override { ops.push_back("TextColor " + std::to_string(colour)); }
+    void Write(std::string_view text) override { ops.push_back("Write '" + std::string(text) + "'"); }
+    void Write(std::int64_t number) override { ops.push_back("Write " + std::to_string(number)); }
+    void WriteLn(std::string_view text) override { ops.push_back("WriteLn '" + std::string(text) + "'"); }
+    void Flush() override { ops.push_back("Flush"); }
+
+    std::vector<std::string> ops;
+};
+
+// Keeps the text of every line and, separately, each version of the progress
+// line (row 5). Given a clock, it notes when each redraw of the progress line
+// began and ended, and each redraw takes `perRedraw` of that clock's time, as
+// on a slow console.
 class RecordingScreen final : public Screen {
 public:
     void ClrScr() override { row_ = 1; }
@@ -77,13 +132,23 @@ public:
     void GotoXY(int, int row) override {
         row_ = row;
         placed_ = true;
+        if (clock && row == 5) {
+            redrawStart_ = clock->now;
+            clock->now += perRedraw;
+        }
     }
     void TextColor(int) override {}
     void Write(std::string_view text) override { line_.append(text); }
     void Write(std::int64_t number) override { line_ += std::to_string(number); }
     void WriteLn(std::string_view text) override {
         line_.append(text);
-        if (placed_ && row_ == 5) progress.push_back(line_);
+        if (placed_ && row_ == 5) {
+            progress.push_back(line_);
+            if (clock) {
+                progressStarts.push_back(redrawStart_);
+                progressEnds.push_back(clock->now);
+            }
+        }
         placed_ = false;
         lines.push_back(line_);
         line_.clear();
@@ -93,10 +158,16 @@ public:
 
     std::vector<std::string> lines;
     std::vector<std::string> progress;
+    FakeClock* clock = nullptr;
+    std::chrono::microseconds perRedraw{0};
+    // With a clock: when each progress line began and ended.
+    std::vector<std::chrono::microseconds> progressStarts;
+    std::vector<std::chrono::microseconds> progressEnds;
 
 private:
     int row_ = 1;
     bool placed_ = false;  // the line began at a cursor move
+    std::chrono::microseconds redrawStart_{0};
     std::string line_;
 };
 
