@@ -170,16 +170,30 @@ protected:
     FakeNotifyArea notifyArea;
     FakePictures pictures;
     int yields = 0;
+    static inline RamDef* shared_ = nullptr;
+    static inline win32::PicturePtr startPicture_;
     std::shared_ptr<FakeSampler::Log> samplerLog = std::make_shared<FakeSampler::Log>();
     std::shared_ptr<std::deque<int>> cpuLoads = std::make_shared<std::deque<int>>(std::deque<int>{0});
 
-    std::unique_ptr<RamDef> window;
+    RamDef* window = nullptr;
     std::unique_ptr<Controller> controller;
 
+    // One window for a group of tests (making one costs up to half a second
+    // under Wine), put back to the form's state before each test.
+    static void SetUpTestSuite() {
+        shared_ = new RamDef;
+        shared_->Create(nullptr);
+        startPicture_ = shared_->Pic1().Picture();
+    }
+    static void TearDownTestSuite() {
+        delete shared_;
+        shared_ = nullptr;
+    }
+
     void SetUp() override {
-        window = std::make_unique<RamDef>();
-        window->Create(nullptr);
-        ASSERT_NE(window->hwnd(), nullptr);
+        ASSERT_NE(shared_->hwnd(), nullptr);
+        window = shared_;
+        ResetToTheForm(*window);
         ControllerSeams seams;
         seams.memory = &memory;
         seams.clock = &clock;
@@ -192,9 +206,30 @@ protected:
         seams.programFolder = [] { return std::string("C:\\Program Files\\Korvane"); };
         controller = std::make_unique<Controller>(*window, std::move(seams));
     }
-    void TearDown() override {
-        controller.reset();
-        window.reset();
+    void TearDown() override { controller.reset(); }
+
+    // The values the form gives the controls, with no handler listening yet.
+    static void ResetToTheForm(RamDef& w) {
+        ShowWindow(w.hwnd(), SW_HIDE);
+        w.ShowPanel(PanelId::FrameRAM);
+        for (const char* check : {"Check1", "Check2", "Check3"}) w.check(check).SetValue(0);
+        for (const char* option : {"Option2", "Option5", "Option6"}) w.option(option).SetValue(true);
+        for (const char* option : {"OptionCache1", "OptionCache2", "OptionCache3", "OptionCache4"})
+            w.option(option).SetValue(false);
+        w.slider("SliderRAM").SetValue(60);
+        w.slider("SliderCPU").SetValue(5);
+        w.list("ListMonitor").Clear();
+        w.label("LabAggiorna").SetVisible(false);
+        w.label("LabDeframmenta").SetVisible(false);
+        w.label("LabCPU").SetCaption("CPU used:    0%");
+        w.label("LabCaricoCPU").SetCaption("CPU load / 90 sec.");
+        w.label("LabCaricoRAM").SetCaption("RAM load / 90 sec.");
+        for (win32::Timer* timer : {&w.Timer1, &w.TimerDefrag, &w.TimerStart}) timer->SetEnabled(false);
+        w.Timer1.SetInterval(1500);
+        w.TimerDefrag.SetInterval(15000);
+        w.TimerStart.SetInterval(7000);
+        w.Pic1().SetPicture(startPicture_);
+        w.mnuSysTray.SetChecked("mnuDisDef", true);
     }
 
     // The start of the program as it stands, with the fake sampler.
