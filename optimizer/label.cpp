@@ -14,10 +14,6 @@ namespace optimizer {
 void Label::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    // The window's own copy too, for readers in other processes, which get it
-    // without asking the window; straight to the default handling, so that the
-    // static control does not paint at once.
-    DefWindowProcA(hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption_.c_str()));
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 

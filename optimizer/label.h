@@ -2,9 +2,11 @@
 // A label of the forms: an owner-drawn static drawn over its container's own
 // painting when transparent, with the form's font, colours, alignment and
 // border. The caption lives here and the window answers WM_GETTEXT from it
-// (screen readers and automation read it): a set that changes it costs no
-// immediate repaint of the static control, only an invalidation, and a set
-// that changes nothing costs nothing.
+// (screen readers and automation ask the window): a set that changes it costs
+// one invalidation, no trip through the system and no immediate repaint of the
+// static control, and a set that changes nothing costs nothing. Readers in
+// other processes send WM_GETTEXT; GetWindowText from outside would give the
+// form's text.
 #include <cstdint>
 
 #include "layout.h"

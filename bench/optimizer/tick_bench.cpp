@@ -16,10 +16,24 @@
 #include "os_family.h"
 #include "ramdef.h"
 #include "translation.h"
+#include "tray_icon.h"
 
 namespace {
 
 using bench::NowSeconds;
+
+// The real notification area, with the time its calls take added up: the
+// taskbar answers them in its own process, and the tick waits for it.
+class TimedNotifyArea final : public shell::NotifyArea {
+public:
+    bool Notify(DWORD message, NOTIFYICONDATAA& data) override {
+        const double start = NowSeconds();
+        const bool ok = shell::SystemNotifyArea::Instance().Notify(message, data);
+        seconds += NowSeconds() - start;
+        return ok;
+    }
+    double seconds = 0;
+};
 
 // Waits, letting the window paint what the last tick changed, until `until`.
 void PaintAndWait(double until) {
@@ -44,6 +58,8 @@ int main() {
 
     optimizer::ControllerSeams seams;
     seams.yield = [] {};  // the yields are not the tick's own work
+    TimedNotifyArea tray;
+    seams.notifyArea = &tray;
     optimizer::Controller controller(window, std::move(seams));
     controller.Start(metrics::MakeCpuSampler(metrics::IsWinNT()));
     window.Timer1.SetEnabled(false);  // ticks come from here, on the clock below
@@ -53,13 +69,16 @@ int main() {
     auto readingsSampler = metrics::MakeCpuSampler(metrics::IsWinNT());
     readingsSampler->Initialize();
 
-    std::vector<double> ticks, readings, paints;
+    std::vector<double> ticks, readings, paints, trayWaits, withoutTray;
     double next = NowSeconds() + kPace;
     for (int i = 0; i < kTicks + 2; ++i) {
         PaintAndWait(next);
         double start = NowSeconds();
+        tray.seconds = 0;
         controller.Timer1_Timer();
         if (i >= 2) ticks.push_back((NowSeconds() - start) * 1e6);
+        if (i >= 2) trayWaits.push_back(tray.seconds * 1e6);
+        if (i >= 2) withoutTray.push_back(ticks.back() - trayWaits.back());
         start = NowSeconds();
         RedrawWindow(window.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         if (i >= 2) paints.push_back((NowSeconds() - start) * 1e6);
@@ -78,6 +97,9 @@ int main() {
     std::printf("  %-52s %9.1f us\n", "memory status + processor counters (baseline)", bare);
     std::printf("  %-52s %9.1f us   %5.2fx baseline (goal: 3 or less)\n", "tick, yields excluded", tick,
                 bare > 0 ? tick / bare : 0.0);
+    const double rest = bench::Median(withoutTray);
+    std::printf("  %-52s %9.1f us\n", "  of which waiting for the taskbar (tray update)", bench::Median(trayWaits));
+    std::printf("  %-52s %9.1f us   %5.2fx baseline\n", "  the rest of the tick", rest, bare > 0 ? rest / bare : 0.0);
     std::printf("  %-52s %9.1f us\n", "the repaints that follow it", bench::Median(paints));
     controller.Stop();
     return 0;

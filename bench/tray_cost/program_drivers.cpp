@@ -67,8 +67,12 @@ std::string ChildTextStartingWith(HWND top, const char* prefix) {
         top,
         [](HWND window, LPARAM context) -> BOOL {
             auto& s = *reinterpret_cast<Search*>(context);
+            // Asked of the window itself: a label keeps its caption and answers
+            // WM_GETTEXT, while GetWindowText from outside reads the form's text.
             char text[256] = {};
-            GetWindowTextA(window, text, sizeof text);
+            DWORD_PTR copied = 0;
+            SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                                2000, &copied);
             if (std::string_view(text).substr(0, s.prefix.size()) != s.prefix) return TRUE;
             s.found = text;
             return FALSE;
