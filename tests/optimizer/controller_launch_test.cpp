@@ -46,15 +46,23 @@ private:
     bool ok_ = false;
 };
 
-TEST_F(ControllerTest, DefragStartsTheToolBelowTheProgramFolderHiddenWithoutArguments) {
-    for (const char* name : {"KorvaneLaunch", "Korvane Launch With Blanks"}) {
-        ProgramFolderCopy program(name);
-        ASSERT_TRUE(program.ok()) << name;
+// The real program start, from the given program folder; the test's clock.
+class LaunchTest : public ControllerTest {
+protected:
+    ControllerSeams RealStarts(const ProgramFolderCopy& program) {
         ControllerSeams seams;
         seams.clock = &clock;
         seams.yield = [] {};
-        seams.programFolder = [&] { return program.folder(); };
-        Controller real(*window, std::move(seams));
+        seams.programFolder = [folder = program.folder()] { return folder; };
+        return seams;
+    }
+};
+
+TEST_F(LaunchTest, DefragStartsTheToolBelowTheProgramFolderHiddenWithoutArguments) {
+    for (const char* name : {"KorvaneLaunch", "Korvane Launch With Blanks"}) {
+        ProgramFolderCopy program(name);
+        ASSERT_TRUE(program.ok()) << name;
+        Controller real(*window, RealStarts(program));
         real.MyDefrag_Click();
 
         std::string commandLine;
@@ -73,14 +81,10 @@ TEST_F(ControllerTest, DefragStartsTheToolBelowTheProgramFolderHiddenWithoutArgu
     }
 }
 
-TEST_F(ControllerTest, MissingToolIsLoggedWithTheSystemsReason) {
+TEST_F(LaunchTest, MissingToolIsLoggedWithTheSystemsReason) {
     ProgramFolderCopy program("KorvaneNoTool");
     DeleteFileA(program.tool().c_str());
-    ControllerSeams seams;
-    seams.clock = &clock;
-    seams.yield = [] {};
-    seams.programFolder = [&] { return program.folder(); };
-    Controller real(*window, std::move(seams));
+    Controller real(*window, RealStarts(program));
     real.MyDefrag_Click();
     const auto lines = Log();
     ASSERT_EQ(lines.size(), 2u);
