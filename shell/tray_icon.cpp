@@ -1,5 +1,6 @@
 #include "tray_icon.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace shell {
