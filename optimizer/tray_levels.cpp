@@ -15,12 +15,4 @@ int MemoryLevel(int ramLoad) {
 
 int CpuImage(int cpuLoad) { return std::clamp(cpuLoad, 0, 100) + 1; }
 
-std::uint32_t CpuGraphColour(int cpuLoad) {
-    return cpuLoad > 80 ? kGraphHigh : cpuLoad > 45 ? kGraphMiddle : kGraphLow;
-}
-
-std::uint32_t RamGraphColour(int ramLoad) {
-    return ramLoad > 85 ? kGraphHigh : ramLoad > 50 ? kGraphMiddle : kGraphLow;
-}
-
 }  // namespace optimizer

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "error_text.h"
 #include "handle.h"
-#include "process_launcher.h"
 
 namespace store {
 

@@ -25,7 +25,4 @@ public:
     static SystemProcessLauncher& Instance();
 };
 
-// The system's text for an error code, without the line break at its end.
-std::string ErrorText(DWORD code);
-
 }  // namespace win32

@@ -1,4 +1,5 @@
 // The real calls behind the seams of local_clock.h, message_box.h and process_launcher.h.
+#include "error_text.h"
 #include "handle.h"
 #include "local_clock.h"
 #include "message_box.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "load_colours.h"
 #include "pixel_canvas.h"
 #include "pixel_font.h"
 
@@ -11,15 +12,20 @@ namespace icons {
 
 namespace {
 
+constexpr Rgb FromReference(std::uint32_t c) {
+    return Rgb{static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+               static_cast<std::uint8_t>((c >> 16) & 0xFF)};
+}
+
 // The colours of the load graphs: high, middle, low.
-constexpr Rgb kHigh{255, 64, 64};
-constexpr Rgb kMiddle{255, 150, 100};
-constexpr Rgb kLow{0, 192, 0};
+constexpr Rgb kHigh = FromReference(kGraphHigh);
+constexpr Rgb kMiddle = FromReference(kGraphMiddle);
+constexpr Rgb kLow = FromReference(kGraphLow);
 
 constexpr Rgb kInk{255, 255, 255};
 constexpr Rgb kInkOutline{0, 0, 0};
 
-Rgb ProcessorColour(int load) { return load > 80 ? kHigh : load > 45 ? kMiddle : kLow; }
+Rgb ProcessorColour(int load) { return FromReference(CpuGraphColour(load)); }
 
 // The tile: a one-pixel frame with its four corner pixels left out, so it reads as rounded.
 void Tile(PixelCanvas& c, int size, Rgb frame, Rgb inside) {

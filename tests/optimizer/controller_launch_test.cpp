@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controller_fixture.h"
+#include "temp_folder.h"
 
 namespace optimizer::testing {
 namespace {
@@ -13,24 +14,20 @@ namespace {
 // A fresh program folder with the stand-in tool as Data\zelram.exe; removed afterwards.
 class ProgramFolderCopy {
 public:
-    explicit ProgramFolderCopy(const std::string& name) {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + name + "-" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(folder_.c_str(), nullptr);
-        CreateDirectoryA((folder_ + "\\Data").c_str(), nullptr);
+    explicit ProgramFolderCopy(const std::string& name) : folder_(name) {
+        CreateDirectoryA((folder() + "\\Data").c_str(), nullptr);
         ok_ = CopyFileA(FAKE_ZELRAM_PATH, tool().c_str(), FALSE) != FALSE;
     }
     ~ProgramFolderCopy() {
+        // The folder itself goes with its holder, once it is empty.
         DeleteFileA(tool().c_str());
         DeleteFileA(record().c_str());
-        RemoveDirectoryA((folder_ + "\\Data").c_str());
-        RemoveDirectoryA(folder_.c_str());
+        RemoveDirectoryA((folder() + "\\Data").c_str());
     }
     bool ok() const { return ok_; }
-    const std::string& folder() const { return folder_; }
-    std::string tool() const { return folder_ + "\\Data\\zelram.exe"; }
-    std::string record() const { return folder_ + "\\Data\\started.txt"; }
+    const std::string& folder() const { return folder_.path(); }
+    std::string tool() const { return folder() + "\\Data\\zelram.exe"; }
+    std::string record() const { return folder() + "\\Data\\started.txt"; }
 
     // What the tool wrote once started, waiting for it as long as a slow machine may need.
     bool WaitForRecord(std::string& commandLine, unsigned long& flags, unsigned& show) const {
@@ -42,7 +39,7 @@ public:
     }
 
 private:
-    std::string folder_;
+    testsupport::TempFolder folder_;
     bool ok_ = false;
 };
 

@@ -9,7 +9,7 @@
 namespace store {
 namespace {
 
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 TEST(ReplaceFileContents, WritesExactlyTheBytesAndLeavesNothingBeside) {
     TempFolder folder("KorvaneReplace");

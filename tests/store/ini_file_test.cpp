@@ -8,7 +8,7 @@
 namespace store {
 namespace {
 
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 TEST(ReadIniValue, KeysAndSectionsMatchAsTheSystemMatchesThem) {
     TempFolder folder("KorvaneIni");

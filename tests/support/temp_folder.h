@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace store::testing {
+namespace testsupport {
 
 class TempFolder {
 public:
@@ -56,4 +56,4 @@ private:
     std::string path_;
 };
 
-}  // namespace store::testing
+}  // namespace testsupport
