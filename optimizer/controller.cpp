@@ -5,25 +5,12 @@
 
 #include "activity_log.h"
 #include "do_events.h"
+#include "program_path.h"
 #include "ramdef.h"
+#include "start_with_windows.h"
 #include "x_graph_meter.h"
 
 namespace optimizer {
-
-std::string ProgramFolder() {
-    std::string path(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) return ".";
-        if (n < path.size()) {
-            path.resize(n);
-            break;
-        }
-        path.resize(path.size() * 2);  // a long path: try again with room for it
-    }
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
 
 namespace {
 
@@ -36,18 +23,39 @@ ControllerSeams WithDefaults(ControllerSeams s) {
     if (!s.purgeMemory) s.purgeMemory = &SystemFastPurgeMemory::Instance();
     if (!s.notifyArea) s.notifyArea = &shell::SystemNotifyArea::Instance();
     if (!s.yield) s.yield = [] { win32::DoEvents(); };
-    if (!s.programFolder) s.programFolder = [] { return ProgramFolder(); };
+    if (!s.programFolder) s.programFolder = [] { return win32::ProgramFolder(); };
+    if (!s.programFile) s.programFile = [] { return win32::ProgramFile(); };
+    if (!s.registry) s.registry = &store::SystemRegistry::Instance();
+    if (!s.beeper) s.beeper = &win32::SystemBeeper::Instance();
+    if (!s.showNotice) s.showNotice = [] {};
     return s;
 }
 
 // The handlers the controller answers, by form name.
 constexpr const char* kOptionHandlers[] = {"Option1_Click", "Option2_Click", "Option3_Click", "Option6_Click",
                                            "Option7_Click", "SliderRAM_Change", "SliderCPU_Change"};
+constexpr const char* kHandlers[] = {"Timer1_Timer",    "TimerDefrag_Timer", "TimerStart_Timer",
+                                     "Check1_Click",    "Check2_Click",      "mnuDisDef_Click",
+                                     "MyDefrag_Click",  "mnuDefrag_Click",   "MyFastDef_Click",
+                                     "mnuFastDef_Click", "MyDelListMonitor_Click", "MySalva_Click"};
+
+store::OptionStoreSeams OptionSeams(const ControllerSeams& s, RamDef& window) {
+    return {.messages = s.messages,
+            .beeper = s.beeper,
+            .yield = s.yield,
+            .showNotice = s.showNotice,
+            .programFolder = s.programFolder,
+            .owner = [&window] { return window.hwnd(); }};
+}
 
 }  // namespace
 
 Controller::Controller(RamDef& window, ControllerSeams seams)
-    : window_(window), seams_(WithDefaults(std::move(seams))), tray_(*seams_.notifyArea) {
+    : window_(window),
+      seams_(WithDefaults(std::move(seams))),
+      tray_(*seams_.notifyArea),
+      optionControls_(window),
+      options_(optionControls_, OptionSeams(seams_, window)) {
     if (!seams_.pictures) {
         ownPictures_ = std::make_unique<IconTrayPictures>();
         seams_.pictures = ownPictures_.get();
@@ -56,6 +64,7 @@ Controller::Controller(RamDef& window, ControllerSeams seams)
     window_.On("TimerDefrag_Timer", [this] { TimerDefrag_Timer(); });
     window_.On("TimerStart_Timer", [this] { TimerStart_Timer(); });
     for (const char* handler : kOptionHandlers) window_.On(handler, [this] { ApplyOptions(); });
+    window_.On("Check1_Click", [this] { Check1_Click(); });
     window_.On("Check2_Click", [this] { Check2_Click(); });
     window_.On("mnuDisDef_Click", [this] { mnuDisDef_Click(); });
     window_.On("MyDefrag_Click", [this] { MyDefrag_Click(); });
@@ -63,24 +72,24 @@ Controller::Controller(RamDef& window, ControllerSeams seams)
     window_.On("MyFastDef_Click", [this] { MyFastDef_Click(); });
     window_.On("mnuFastDef_Click", [this] { MyFastDef_Click(); });
     window_.On("MyDelListMonitor_Click", [this] { MyDelListMonitor_Click(); });
+    window_.On("MySalva_Click", [this] { MySalva_Click(); });
 }
 
 Controller::~Controller() {
     Stop();
-    for (const char* handler : {"Timer1_Timer", "TimerDefrag_Timer", "TimerStart_Timer", "Check2_Click",
-                                "mnuDisDef_Click", "MyDefrag_Click", "mnuDefrag_Click", "MyFastDef_Click",
-                                "mnuFastDef_Click", "MyDelListMonitor_Click"})
-        window_.On(handler, nullptr);
+    for (const char* handler : kHandlers) window_.On(handler, nullptr);
     for (const char* handler : kOptionHandlers) window_.On(handler, nullptr);
 }
 
 void Controller::Start(std::unique_ptr<metrics::CpuSampler> sampler) {
     started_ = true;
+    options_.LoadBoostState();
     state_.CpuSampler = std::move(sampler);
     if (state_.CpuSampler) state_.CpuSampler->Initialize();
     window_.label("LabAggiorna").SetVisible(true);
     window_.Timer1.SetEnabled(true);
     YieldToEvents();
+    options_.LoadOptions();
     // No automatic purge in the first seconds.
     state_.DefragBusy = true;
     window_.TimerStart.SetEnabled(true);
@@ -106,6 +115,13 @@ void Controller::Stop() {
 }
 
 void Controller::YieldToEvents() { seams_.yield(); }
+
+void Controller::MySalva_Click() { options_.SaveOptions(); }
+
+void Controller::Check1_Click() {
+    store::StartWithWindows(window_.check("Check1").Value(), *seams_.registry, *seams_.messages, window_.hwnd(),
+                            seams_.programFile());
+}
 
 void Controller::AddToMonitor(const std::string& text, int kind, int command) {
     ListBox& list = window_.list("ListMonitor");

@@ -7,12 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "beeper.h"
 #include "fast_purge.h"
 #include "local_clock.h"
 #include "mem_status.h"
 #include "message_box.h"
+#include "option_controls.h"
+#include "option_store.h"
 #include "optimizer_state.h"
 #include "process_launcher.h"
+#include "registry.h"
 #include "tray_icon.h"
 #include "tray_pictures.h"
 
@@ -31,11 +35,12 @@ struct ControllerSeams {
     shell::NotifyArea* notifyArea = nullptr;
     TrayPictures* pictures = nullptr;
     std::function<void()> yield;               // lets pending window events run
-    std::function<std::string()> programFolder;  // where Data\zelram.exe lies
+    std::function<std::string()> programFolder;  // where Data\zelram.exe and the option files lie
+    std::function<std::string()> programFile;    // the running program, for the start-with-Windows entry
+    store::Registry* registry = nullptr;
+    win32::Beeper* beeper = nullptr;
+    std::function<void()> showNotice;  // "Options have been Saved!"
 };
-
-// The folder of the running program, without a backslash at its end.
-std::string ProgramFolder();
 
 class Controller {
 public:
@@ -71,6 +76,11 @@ public:
     void TimerDefrag_Timer();
     void TimerStart_Timer();
 
+    // The option files and the start-with-Windows entry.
+    store::OptionStore& options() { return options_; }
+    void MySalva_Click();
+    void Check1_Click();
+
     // The activity log.
     void AddToMonitor(const std::string& text, int kind, int command);
     void MyDelListMonitor_Click();
@@ -88,6 +98,8 @@ private:
     OptimizerState state_;
     shell::TrayIcon tray_;
     std::unique_ptr<TrayPictures> ownPictures_;
+    FormOptionControls optionControls_;
+    store::OptionStore options_;
     int fastPurges_ = 0;  // fast purges running (they nest through the yields)
     bool started_ = false;
 };

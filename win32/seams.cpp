@@ -1,4 +1,5 @@
-// The real calls behind the seams of local_clock.h, message_box.h and process_launcher.h.
+// The real calls behind the seams of beeper.h, local_clock.h, message_box.h and process_launcher.h.
+#include "beeper.h"
 #include "error_text.h"
 #include "handle.h"
 #include "local_clock.h"
@@ -25,6 +26,13 @@ int SystemMessageBoxes::Show(HWND owner, const std::string& text, const std::str
 SystemMessageBoxes& SystemMessageBoxes::Instance() {
     static SystemMessageBoxes boxes;
     return boxes;
+}
+
+void SystemBeeper::Beep() { MessageBeep(MB_OK); }
+
+SystemBeeper& SystemBeeper::Instance() {
+    static SystemBeeper beeper;
+    return beeper;
 }
 
 bool SystemProcessLauncher::Start(const std::string& path, int showCommand, std::string& error) {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,41 @@ private:
     }
 };
 
+// A registry in memory; a hive in `refused` answers every call with "access denied".
+class FakeRegistry final : public store::Registry {
+public:
+    std::map<std::pair<HKEY, std::string>, std::string> values;  // (hive, key path \ name) -> text
+    std::vector<HKEY> refused;
+    LONG SaveString(HKEY hive, const std::string& keyPath, const std::string& name,
+                    const std::string& text) override {
+        if (IsRefused(hive)) return ERROR_ACCESS_DENIED;
+        values[{hive, keyPath + "\\" + name}] = text;
+        return ERROR_SUCCESS;
+    }
+    LONG DeleteValue(HKEY hive, const std::string& keyPath, const std::string& name) override {
+        if (IsRefused(hive)) return ERROR_ACCESS_DENIED;
+        return values.erase({hive, keyPath + "\\" + name}) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    }
+    // The start-with-Windows value under `hive`, or "<none>".
+    std::string RunValue(HKEY hive) const {
+        const auto it = values.find({hive, "Software\\Microsoft\\Windows\\CurrentVersion\\Run\\Korvane"});
+        return it == values.end() ? "<none>" : it->second;
+    }
+
+private:
+    bool IsRefused(HKEY hive) const {
+        for (HKEY h : refused)
+            if (h == hive) return true;
+        return false;
+    }
+};
+
+class CountingBeeper final : public win32::Beeper {
+public:
+    int beeps = 0;
+    void Beep() override { ++beeps; }
+};
+
 class ControllerTest : public ::testing::Test {
 protected:
     FakeMemory memory;
@@ -169,7 +205,13 @@ protected:
     FakePurgeMemory purgeMemory;
     FakeNotifyArea notifyArea;
     FakePictures pictures;
+    FakeRegistry registry;
+    CountingBeeper beeper;
+    int notices = 0;
     int yields = 0;
+    // Where the option files and Data\zelram.exe are looked for.
+    std::string programFolder = "C:\\Program Files\\Korvane";
+    std::string programFile = "C:\\Program Files\\Korvane\\zel2.exe";
     static inline RamDef* shared_ = nullptr;
     static inline win32::PicturePtr startPicture_;
     std::shared_ptr<FakeSampler::Log> samplerLog = std::make_shared<FakeSampler::Log>();
@@ -203,7 +245,11 @@ protected:
         seams.notifyArea = &notifyArea;
         seams.pictures = &pictures;
         seams.yield = [this] { ++yields; };
-        seams.programFolder = [] { return std::string("C:\\Program Files\\Korvane"); };
+        seams.programFolder = [this] { return programFolder; };
+        seams.programFile = [this] { return programFile; };
+        seams.registry = &registry;
+        seams.beeper = &beeper;
+        seams.showNotice = [this] { ++notices; };
         controller = std::make_unique<Controller>(*window, std::move(seams));
     }
     void TearDown() override { controller.reset(); }
@@ -212,7 +258,7 @@ protected:
     static void ResetToTheForm(RamDef& w) {
         ShowWindow(w.hwnd(), SW_HIDE);
         w.ShowPanel(PanelId::FrameRAM);
-        for (const char* check : {"Check1", "Check2", "Check3"}) w.check(check).SetValue(0);
+        for (int i = 1; i <= 10; ++i) w.check("Check" + std::to_string(i)).SetValue(0);
         for (const char* option : {"Option2", "Option5", "Option6"}) w.option(option).SetValue(true);
         for (const char* option : {"OptionCache1", "OptionCache2", "OptionCache3", "OptionCache4"})
             w.option(option).SetValue(false);

@@ -1,0 +1,56 @@
+#include "option_store.h"
+
+#include "do_events.h"
+#include "file_replace.h"
+#include "program_path.h"
+
+namespace store {
+
+namespace {
+
+OptionStoreSeams WithDefaults(OptionStoreSeams s) {
+    if (!s.messages) s.messages = &win32::SystemMessageBoxes::Instance();
+    if (!s.beeper) s.beeper = &win32::SystemBeeper::Instance();
+    if (!s.yield) s.yield = [] { win32::DoEvents(); };
+    if (!s.showNotice) s.showNotice = [] {};
+    if (!s.programFolder) s.programFolder = [] { return win32::ProgramFolder(); };
+    if (!s.owner) s.owner = [] { return HWND{}; };
+    return s;
+}
+
+}  // namespace
+
+OptionStore::OptionStore(OptionControls& controls, OptionStoreSeams seams)
+    : controls_(controls), seams_(WithDefaults(std::move(seams))) {}
+
+std::string OptionStore::PathOf(const char* file) const {
+    std::string path = seams_.programFolder();
+    path.push_back('\\');
+    path += file;
+    return path;
+}
+
+void OptionStore::Save(const char* file, std::span<const OptionKey> keys) {
+    const std::string path = PathOf(file);
+    std::string error;
+    const bool saved = ReplaceFileContents(path, FormatOptionFile(keys, controls_), error);
+    seams_.yield();
+    if (!saved) {
+        std::string text = "Korvane could not save \"";
+        text += path;
+        text += "\": ";
+        text += error;
+        text += "\r\nThe file keeps what it held before.";
+        seams_.messages->Show(seams_.owner(), text, "Korvane2", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    seams_.showNotice();
+    seams_.beeper->Beep();
+}
+
+void OptionStore::SaveOptions() { Save(kSettingsFile, kSettingsKeys); }
+void OptionStore::SaveBoostState() { Save(kBoostFile, kBoostKeys); }
+void OptionStore::LoadOptions() { LoadOptionFile(PathOf(kSettingsFile), kSettingsKeys, controls_, seams_.yield); }
+void OptionStore::LoadBoostState() { LoadOptionFile(PathOf(kBoostFile), kBoostKeys, controls_, seams_.yield); }
+
+}  // namespace store

@@ -1,0 +1,12 @@
+#pragma once
+// Where the running program lies.
+#include <string>
+
+namespace win32 {
+
+// The full path of the running executable.
+std::string ProgramFile();
+// Its folder, without a backslash at the end ("." when it cannot be told).
+std::string ProgramFolder();
+
+}  // namespace win32
