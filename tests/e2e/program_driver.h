@@ -1,0 +1,137 @@
+#pragma once
+// Works zel2.exe from outside, as a UI-automation tool would: a copy of the
+// program folder in a temporary folder, the program started from it, its
+// windows found by caption and text, clicked and read through standard
+// window messages only.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "handle.h"
+#include "temp_folder.h"
+
+namespace e2e {
+
+// `text` in double quotes, as command lines and the Run value hold paths.
+inline std::string Quoted(std::string text) {
+    text.insert(text.begin(), '"');
+    text.push_back('"');
+    return text;
+}
+
+// A copy of the built program folder (zel2.exe and Data\zelram.exe) in a fresh
+// temporary folder whose name holds a blank.
+class ProgramCopy {
+public:
+    explicit ProgramCopy(const std::string& name) : folder_(name) {
+        CreateDirectoryA(folder_.File("Data").c_str(), nullptr);
+        CopyFileA(Built("zel2.exe").c_str(), Exe().c_str(), FALSE);
+        CopyFileA(Built("Data\\zelram.exe").c_str(), folder_.File("Data\\zelram.exe").c_str(), FALSE);
+    }
+    ~ProgramCopy() {
+        DeleteFileA(folder_.File("Data\\zelram.exe").c_str());
+        RemoveDirectoryA(folder_.File("Data").c_str());
+    }
+    const testsupport::TempFolder& folder() const { return folder_; }
+    std::string Exe() const { return folder_.File("zel2.exe"); }
+
+private:
+    static std::string Built(const std::string& file) { return std::string(KORVANE_PROGRAM_DIR) + "\\" + file; }
+    testsupport::TempFolder folder_;
+};
+
+// zel2.exe running from a program copy; ended (closed, or killed if it will
+// not close) when this goes.
+class RunningProgram {
+public:
+    static constexpr const char* kOptimizerCaption = "Ram Optimizer";
+
+    explicit RunningProgram(const ProgramCopy& copy) {
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi{};
+        std::string commandLine = Quoted(copy.Exe());
+        if (!CreateProcessA(copy.Exe().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            copy.folder().path().c_str(), &si, &pi))
+            return;
+        process_.Reset(pi.hProcess);
+        win32::UniqueHandle thread(pi.hThread);
+        id_ = pi.dwProcessId;
+        window_ = WaitForWindow(30000);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~RunningProgram() {
+        if (!Close()) TerminateProcess(process_.get(), 1);
+    }
+
+    // The optimizer window once it is shown and answering, or null.
+    HWND window() const { return window_; }
+
+    // Closes the window as its close box would; true once the process has ended.
+    bool Close() {
+        if (!process_) return true;
+        if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
+        return WaitForSingleObject(process_.get(), 10000) == WAIT_OBJECT_0;
+    }
+
+    // The first child window of `className` whose text is `text`, or null.
+    HWND Find(const char* className, const std::string& text) const {
+        struct Search {
+            const char* className;
+            const std::string* text;
+            HWND found;
+        } search{className, &text, nullptr};
+        EnumChildWindows(
+            window_,
+            [](HWND w, LPARAM p) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(p);
+                char name[64] = {};
+                GetClassNameA(w, name, sizeof name);
+                if (lstrcmpiA(name, s->className) != 0 || TextOf(w) != *s->text) return TRUE;
+                s->found = w;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    // Text of a window of another process (WM_GETTEXT is marshalled for us).
+    static std::string TextOf(HWND w) {
+        char text[512] = {};
+        SendMessageA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+
+    // A slider moved as the user drags it: the position, then its notification.
+    static void MoveSlider(HWND slider, int position) {
+        SendMessageA(slider, TBM_SETPOS, TRUE, position);
+        SendMessageA(GetParent(slider), WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(slider));
+    }
+
+private:
+    HWND WaitForWindow(DWORD ms) const {
+        const ULONGLONG until = GetTickCount64() + ms;
+        while (GetTickCount64() < until) {
+            HWND w = nullptr;
+            while ((w = FindWindowExA(nullptr, w, nullptr, kOptimizerCaption)) != nullptr) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(w, &owner);
+                DWORD_PTR ignored = 0;
+                // A round trip through its message loop: the start-up is over.
+                if (owner == id_ && IsWindowVisible(w) &&
+                    SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored))
+                    return w;
+            }
+            if (WaitForSingleObject(process_.get(), 50) == WAIT_OBJECT_0) return nullptr;
+        }
+        return nullptr;
+    }
+
+    win32::UniqueHandle process_;
+    DWORD id_ = 0;
+    HWND window_ = nullptr;
+};
+
+}  // namespace e2e
