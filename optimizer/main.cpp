@@ -1,6 +1,7 @@
 // zel2: for now the optimizer window on its own, as a plain top-level window
-// on the RAM panel, with the form's options: the tick, the purges, the
-// activity log and the tray icon run as they will inside the main window.
+// on the RAM panel, with the saved options and pack states: the tick, the
+// purges, the activity log, the tray icon and the tweak packs run as they will
+// inside the main window.
 #include <windows.h>
 
 #include "controller.h"
@@ -8,6 +9,7 @@
 #include "os_family.h"
 #include "ramdef.h"
 #include "translation.h"
+#include "tweak_packs.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
     SetProcessDPIAware();  // layout is in twips, converted with the real DPI
@@ -17,7 +19,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
     optimizer::TranslateCaptions(window);
     window.ShowPanel(optimizer::PanelId::FrameRAM);
     optimizer::Controller controller(window);
+    tweaks::TweakPacks packs(window, controller.options());
     controller.Start(metrics::MakeCpuSampler(metrics::IsWinNT()));
+    packs.ShowPacks();
+    packs.BuildRegeditCommand();
     ShowWindow(window.hwnd(), show);
     UpdateWindow(window.hwnd());
 

@@ -10,18 +10,23 @@ namespace win32 {
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
-    // Starts the program file at the full `path` with no arguments, its window
-    // shown as `showCommand` (SW_HIDE, SW_SHOWNORMAL...), without waiting and
-    // without keeping a handle. On failure `error` says why.
-    virtual bool Start(const std::string& path, int showCommand, std::string& error) = 0;
+    // Starts the program file at the full path `application` with the whole
+    // `commandLine` (program first, as the program sees it), its window shown
+    // as `showCommand` (SW_HIDE, SW_SHOWNORMAL...), without waiting and without
+    // keeping a handle. On failure `error` says why.
+    virtual bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand,
+                              std::string& error) = 0;
+    // The program at `path` with no arguments; the path quoted as its command
+    // line, so that a folder with blanks works.
+    bool Start(const std::string& path, int showCommand, std::string& error);
 };
 
 // CreateProcessA with the path as the application name, so that no other
-// program can be started by accident, and quoted as the command line, so that
-// a folder with blanks works.
+// program can be started by accident.
 class SystemProcessLauncher final : public ProcessLauncher {
 public:
-    bool Start(const std::string& path, int showCommand, std::string& error) override;
+    bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand,
+                      std::string& error) override;
     static SystemProcessLauncher& Instance();
 };
 

@@ -35,14 +35,22 @@ SystemBeeper& SystemBeeper::Instance() {
     return beeper;
 }
 
-bool SystemProcessLauncher::Start(const std::string& path, int showCommand, std::string& error) {
-    std::string commandLine = "\"" + path + "\"";
+bool ProcessLauncher::Start(const std::string& path, int showCommand, std::string& error) {
+    std::string commandLine = path;
+    commandLine.insert(commandLine.begin(), '"');
+    commandLine.push_back('"');
+    return StartProcess(path, commandLine, showCommand, error);
+}
+
+bool SystemProcessLauncher::StartProcess(const std::string& application, const std::string& commandLine,
+                                         int showCommand, std::string& error) {
+    std::string line = commandLine;  // CreateProcessA may write into it
     STARTUPINFOA si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = static_cast<WORD>(showCommand);
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    if (!CreateProcessA(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
         error = ErrorText(GetLastError());
         return false;
     }

@@ -83,19 +83,21 @@ public:
 class FakeLauncher final : public win32::ProcessLauncher {
 public:
     struct Started {
-        std::string path;
+        std::string path;  // the program file
         int show;
+        std::string commandLine;
     };
     std::vector<Started> started;
     bool fail = false;
     std::function<void()> onStart;
-    bool Start(const std::string& path, int showCommand, std::string& error) override {
+    bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand,
+                      std::string& error) override {
         if (onStart) onStart();
         if (fail) {
             error = "The system cannot find the file specified.";
             return false;
         }
-        started.push_back({path, showCommand});
+        started.push_back({application, showCommand, commandLine});
         return true;
     }
 };

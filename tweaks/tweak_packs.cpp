@@ -1,0 +1,129 @@
+#include "tweak_packs.h"
+
+#include "mem_status.h"
+#include "option_store.h"
+#include "os_family.h"
+#include "pack_display.h"
+#include "program_path.h"
+#include "ramdef.h"
+
+namespace tweaks {
+
+namespace {
+
+TweakSeams WithDefaults(TweakSeams s) {
+    if (!s.launcher) s.launcher = &win32::SystemProcessLauncher::Instance();
+    if (!s.messages) s.messages = &win32::SystemMessageBoxes::Instance();
+    if (!s.programFolder) s.programFolder = [] { return win32::ProgramFolder(); };
+    if (!s.windowsFolder) s.windowsFolder = GetWindowsDirectoryA;
+    if (!s.isWinNT) s.isWinNT = [] { return metrics::IsWinNT(); };
+    if (!s.totalPhys) s.totalPhys = [] { return static_cast<std::int64_t>(metrics::MemStatus.dwTotalPhys); };
+    return s;
+}
+
+bool FileExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = text;
+    quoted.insert(quoted.begin(), '"');
+    quoted.push_back('"');
+    return quoted;
+}
+
+}  // namespace
+
+TweakPacks::TweakPacks(optimizer::RamDef& window, store::OptionStore& options, TweakSeams seams)
+    : window_(window), options_(options), seams_(WithDefaults(std::move(seams))) {
+    for (const Pack& pack : kPacks) {
+        window_.On(ApplyButton(pack) + "_Click", [this, &pack] { Apply(pack); });
+        window_.On(RestoreButton(pack) + "_Click", [this, &pack] { Restore(pack); });
+    }
+}
+
+TweakPacks::~TweakPacks() {
+    for (const Pack& pack : kPacks) {
+        window_.On(ApplyButton(pack) + "_Click", nullptr);
+        window_.On(RestoreButton(pack) + "_Click", nullptr);
+    }
+}
+
+void TweakPacks::BuildRegeditCommand() { regedit_ = tweaks::BuildRegeditCommand(seams_.windowsFolder); }
+
+void TweakPacks::ShowPacks() {
+    if (seams_.isWinNT()) ShowPacksNT(window_);
+    else ShowPacks9x(window_);
+}
+
+const char* TweakPacks::ApplyFile(const Pack& pack) {
+    switch (pack.rule) {
+    case ApplyRule::OneFile: return pack.applyFiles[0];
+    case ApplyRule::ByMemorySize: return pack.applyFiles[MemorySizeFileIndex(seams_.totalPhys())];
+    case ApplyRule::ByCacheLevel:
+        for (size_t i = 0; i < kCacheLevels.size(); ++i)
+            if (window_.option(kCacheLevels[i]).Value()) return pack.applyFiles[i];
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void TweakPacks::Apply(const Pack& pack) {
+    const char* file = ApplyFile(pack);
+    if (!file) {
+        seams_.messages->Show(window_.hwnd(), "Selezionare un Livello Cache!", kAppTitle, MB_OK);
+        return;
+    }
+    if (!RunPackFile(pack, file)) return;
+    window_.check(pack.holder).SetValue(1);
+    Finish(pack);
+}
+
+void TweakPacks::Restore(const Pack& pack) {
+    if (!RunPackFile(pack, pack.restoreFile)) return;
+    window_.check(pack.holder).SetValue(0);
+    if (pack.rule == ApplyRule::ByCacheLevel)
+        for (const char* level : kCacheLevels) window_.option(level).SetValue(false);
+    Finish(pack);
+}
+
+void TweakPacks::Finish(const Pack& pack) {
+    if (pack.family == Family::NT) ShowPacksNT(window_);
+    else ShowPacks9x(window_);
+    options_.SaveBoostState();
+}
+
+bool TweakPacks::RunPackFile(const Pack& pack, const char* file) {
+    std::string path = seams_.programFolder();
+    path += "\\Data\\";
+    path += file;
+    // A pack whose editor or file is missing keeps its state: marking it
+    // applied would tell the user something that did not happen.
+    std::string problem;
+    if (regedit_.program.empty() || !FileExists(regedit_.program)) {
+        problem = "The registry editor ";
+        if (!regedit_.program.empty()) problem += Quoted(regedit_.program) + " ";
+        problem += "was not found.";
+    } else if (!FileExists(path)) {
+        problem = "The file ";
+        problem += Quoted(path);
+        problem += " was not found.";
+    } else if (std::string error;
+               !seams_.launcher->StartProcess(regedit_.program, PackCommandLine(regedit_, path), SW_SHOWNORMAL,
+                                              error)) {
+        problem = "The registry editor could not be started: " + error;
+    }
+    if (problem.empty()) return true;
+    problem += "\r\n";
+    problem += pack.name;
+    problem += " was left as it was.";
+    Tell(problem);
+    return false;
+}
+
+void TweakPacks::Tell(const std::string& text) {
+    seams_.messages->Show(window_.hwnd(), text, kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace tweaks
