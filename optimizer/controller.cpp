@@ -27,7 +27,6 @@ ControllerSeams WithDefaults(ControllerSeams s) {
     if (!s.programFile) s.programFile = [] { return win32::ProgramFile(); };
     if (!s.registry) s.registry = &store::SystemRegistry::Instance();
     if (!s.beeper) s.beeper = &win32::SystemBeeper::Instance();
-    if (!s.showNotice) s.showNotice = [] {};
     return s;
 }
 
@@ -39,11 +38,13 @@ constexpr const char* kHandlers[] = {"Timer1_Timer",    "TimerDefrag_Timer", "Ti
                                      "MyDefrag_Click",  "mnuDefrag_Click",   "MyFastDef_Click",
                                      "mnuFastDef_Click", "MyDelListMonitor_Click", "MySalva_Click"};
 
-store::OptionStoreSeams OptionSeams(const ControllerSeams& s, RamDef& window) {
+store::OptionStoreSeams OptionSeams(const ControllerSeams& s, RamDef& window, shell::SaveOk& notice) {
+    std::function<void()> show = s.showNotice;
+    if (!show) show = [&window, &notice] { notice.Load(window.hwnd()); };
     return {.messages = s.messages,
             .beeper = s.beeper,
             .yield = s.yield,
-            .showNotice = s.showNotice,
+            .showNotice = std::move(show),
             .programFolder = s.programFolder,
             .owner = [&window] { return window.hwnd(); }};
 }
@@ -55,7 +56,7 @@ Controller::Controller(RamDef& window, ControllerSeams seams)
       seams_(WithDefaults(std::move(seams))),
       tray_(*seams_.notifyArea),
       optionControls_(window),
-      options_(optionControls_, OptionSeams(seams_, window)) {
+      options_(optionControls_, OptionSeams(seams_, window, saveOk_)) {
     if (!seams_.pictures) {
         ownPictures_ = std::make_unique<IconTrayPictures>();
         seams_.pictures = ownPictures_.get();

@@ -17,6 +17,7 @@
 #include "optimizer_state.h"
 #include "process_launcher.h"
 #include "registry.h"
+#include "save_ok.h"
 #include "tray_icon.h"
 #include "tray_pictures.h"
 
@@ -39,7 +40,7 @@ struct ControllerSeams {
     std::function<std::string()> programFile;    // the running program, for the start-with-Windows entry
     store::Registry* registry = nullptr;
     win32::Beeper* beeper = nullptr;
-    std::function<void()> showNotice;  // "Options have been Saved!"
+    std::function<void()> showNotice;  // "Options have been Saved!"; the SaveOk notice on the window
 };
 
 class Controller {
@@ -98,6 +99,7 @@ private:
     OptimizerState state_;
     shell::TrayIcon tray_;
     std::unique_ptr<TrayPictures> ownPictures_;
+    shell::SaveOk saveOk_;
     FormOptionControls optionControls_;
     store::OptionStore options_;
     int fastPurges_ = 0;  // fast purges running (they nest through the yields)

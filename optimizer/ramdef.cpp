@@ -26,8 +26,9 @@ void RamDef::Create(HWND parent) {
                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const int side = Px(geometry::kPanelSize);
     if (parent) {
-        CreateAttached(WS_EX_CONTROLPARENT, kClassName, kCaption, WS_CHILD | WS_CLIPCHILDREN, 0, 0, side, side,
-                       parent, nullptr);
+        // Clipping its siblings keeps its paints off the notices shown above it.
+        CreateAttached(WS_EX_CONTROLPARENT, kClassName, kCaption, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
+                       side, side, parent, nullptr);
     } else {
         const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
         RECT r{0, 0, side, side};

@@ -296,6 +296,36 @@ TEST_F(OptionFilesTest, SaveIntoAMissingFolderSaysSoAndShowsNoNotice) {
     EXPECT_EQ(notices, 0);
 }
 
+TEST_F(OptionFilesTest, TwoSavesInARowOpenOneNoticeOnTheWindowAndBeepTwice) {
+    ControllerSeams seams;
+    seams.programFolder = [this] { return folder.path(); };
+    seams.beeper = &beeper;
+    seams.messages = &messages;
+    seams.notifyArea = &notifyArea;
+    seams.pictures = &pictures;
+    controller.reset();
+    controller = std::make_unique<Controller>(*window, std::move(seams));
+    const auto notices = [this] {
+        std::vector<HWND> found;
+        for (HWND w = GetWindow(window->hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+            char text[64] = {};
+            GetWindowTextA(w, text, sizeof text);
+            if (std::string(text) == "Options have been Saved!") found.push_back(w);
+        }
+        return found;
+    };
+    window->Fire("MySalva_Click");
+    controller->options().SaveBoostState();
+    const auto open = notices();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_TRUE(GetWindowLongA(open[0], GWL_STYLE) & WS_VISIBLE);
+    EXPECT_EQ(GetWindow(window->hwnd(), GW_CHILD), open[0]) << "the notice lies above the panels";
+    EXPECT_EQ(beeper.beeps, 2);
+    // It goes with its owner's end.
+    controller.reset();
+    EXPECT_TRUE(notices().empty());
+}
+
 // ---- Start with Windows ----
 
 TEST_F(OptionFilesTest, LaunchAtStartupWritesAndRemovesTheEntryWithoutSaving) {
