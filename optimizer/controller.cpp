@@ -83,25 +83,54 @@ Controller::~Controller() {
 }
 
 void Controller::Start(std::unique_ptr<metrics::CpuSampler> sampler) {
-    started_ = true;
     options_.LoadBoostState();
-    state_.CpuSampler = std::move(sampler);
-    if (state_.CpuSampler) state_.CpuSampler->Initialize();
-    window_.label("LabAggiorna").SetVisible(true);
-    window_.Timer1.SetEnabled(true);
+    BeginSampling(std::move(sampler));
+    StartTick();
     YieldToEvents();
     options_.LoadOptions();
-    // No automatic purge in the first seconds.
+    HoldOffAutomaticPurge();
+    ShowFirstFigures();
+    PrepareGraphs();
+    ShowTrayIcon();
+    ApplyOptions();
+}
+
+void Controller::BeginSampling(std::unique_ptr<metrics::CpuSampler> sampler) {
+    started_ = true;
+    state_.CpuSampler = std::move(sampler);
+    if (state_.CpuSampler) state_.CpuSampler->Initialize();
+}
+
+void Controller::StartTick() {
+    started_ = true;
+    // A tick that comes during the start-up's yields finds the rule held off
+    // already: no automatic purge before the grace period has even begun.
+    state_.DefragBusy = true;
+    // "Allineamento dati in corso......" until the first tick.
+    window_.label("LabAggiorna").SetVisible(true);
+    window_.Timer1.SetEnabled(true);
+}
+
+void Controller::HoldOffAutomaticPurge() {
     state_.DefragBusy = true;
     window_.TimerStart.SetEnabled(true);
+}
+
+void Controller::ShowFirstFigures() {
     metrics::ReadMemoryStatus(window_, *seams_.memory, metrics::MemStatus, metrics::MemFigures);
+}
+
+void Controller::PrepareGraphs() {
     for (const char* graph : {"gm1", "gm2"}) {
         window_.graph(graph).SetMax(100);
         window_.graph(graph).SetBarWidth(2);
     }
+}
+
+void Controller::ShowTrayIcon() {
+    started_ = true;
     const auto& picture = window_.Pic1().Picture();
     tray_.SysTray(window_.Pic1().hwnd(), picture ? picture->icon() : nullptr);
-    ApplyOptions();
 }
 
 void Controller::Stop() {

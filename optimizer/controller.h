@@ -56,9 +56,18 @@ public:
     OptimizerState& state() { return state_; }
     shell::TrayIcon& tray() { return tray_; }
 
-    // The program as it stands starts here: sampler, first figures, the tick,
-    // the grace period, the tray icon and the options in force.
+    // The controller's share of the optimizer's start-up, in its order: pack
+    // states, sampler, the tick, options, the grace period, first figures,
+    // graphs, tray icon, the options in force.
     void Start(std::unique_ptr<metrics::CpuSampler> sampler);
+    // The start-up steps one by one, for the window's whole sequence.
+    void BeginSampling(std::unique_ptr<metrics::CpuSampler> sampler);  // CpuSampler, Initialize
+    void StartTick();              // LabAggiorna shown, Timer1 running
+    void HoldOffAutomaticPurge();  // DefragBusy, TimerStart running
+    void ShowFirstFigures();       // the memory status read and shown
+    void PrepareGraphs();          // Max 100, BarWidth 2 on both graphs
+    void ShowTrayIcon();           // the icon added with Pic1's picture
+    void YieldToEvents();
     // Takes the tray icon away, stops the tick and ends the sampler.
     void Stop();
 
@@ -91,7 +100,6 @@ private:
     bool RuleHolds();
     void ShowTrayPicture(const win32::PicturePtr& picture);
     void UpdateTray();
-    void YieldToEvents();
     void StartBusyPeriod(UINT ms);
 
     RamDef& window_;

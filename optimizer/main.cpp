@@ -1,28 +1,19 @@
 // zel2: for now the optimizer window on its own, as a plain top-level window
-// on the RAM panel, with the saved options and pack states: the tick, the
-// purges, the activity log, the tray icon and the tweak packs run as they will
-// inside the main window.
+// on the RAM panel, brought up and taken down in its fixed order: saved
+// options and pack states, the tick, the purges, the activity log, the tray
+// icon and the tweak packs run as they will inside the main window.
 #include <windows.h>
 
-#include "controller.h"
-#include "cpu_sampler.h"
-#include "os_family.h"
-#include "ramdef.h"
-#include "translation.h"
-#include "tweak_packs.h"
+#include "startup.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
     SetProcessDPIAware();  // layout is in twips, converted with the real DPI
-    optimizer::RamDef window;
-    window.Create(nullptr);
+    optimizer::Optimizer optimizer;
+    optimizer.Create(nullptr);
+    optimizer::RamDef& window = optimizer.window();
     if (!window.hwnd()) return 1;
-    optimizer::TranslateCaptions(window);
+    optimizer.RamDef_Load();
     window.ShowPanel(optimizer::PanelId::FrameRAM);
-    optimizer::Controller controller(window);
-    tweaks::TweakPacks packs(window, controller.options());
-    controller.Start(metrics::MakeCpuSampler(metrics::IsWinNT()));
-    packs.ShowPacks();
-    packs.BuildRegeditCommand();
     ShowWindow(window.hwnd(), show);
     UpdateWindow(window.hwnd());
 
@@ -32,6 +23,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    controller.Stop();
+    optimizer.RamDef_Unload();
     return 0;
 }

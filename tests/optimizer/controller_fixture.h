@@ -129,7 +129,9 @@ public:
         NOTIFYICONDATAA data;
     };
     std::vector<Sent> sent;
+    std::function<void(DWORD message)> onNotify;
     bool Notify(DWORD message, NOTIFYICONDATAA& data) override {
+        if (onNotify) onNotify(message);
         sent.push_back({message, data});
         return true;
     }
