@@ -67,6 +67,8 @@ void RamDef::CreatePanel(const PanelSpec& layout) {
     auto panel = std::make_unique<Panel>(*this, layout, dpi_, icon);
     const int side = Px(geometry::kPanelSize);
     panel->Create(parentWindow, 0, 0, side, side, NextId());
+    // Named by its title, as screen readers and automation tools find a pane.
+    SetWindowTextA(panel->hwnd(), layout.title.c_str());
     Panel& p = *panel;
     panels_.push_back(std::move(panel));
     for (auto& shape : p.shapes()) shapes_[shape->name()] = shape.get();

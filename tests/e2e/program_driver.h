@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "handle.h"
 #include "temp_folder.h"
@@ -27,10 +28,18 @@ public:
     explicit ProgramCopy(const std::string& name) : folder_(name) {
         CreateDirectoryA(folder_.File("Data").c_str(), nullptr);
         CopyFileA(Built("zel2.exe").c_str(), Exe().c_str(), FALSE);
-        CopyFileA(Built("Data\\zelram.exe").c_str(), folder_.File("Data\\zelram.exe").c_str(), FALSE);
+        WIN32_FIND_DATAA found{};
+        HANDLE search = FindFirstFileA(Built("Data\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return;
+        do {
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+            data_.push_back(std::string("Data\\") + found.cFileName);
+            CopyFileA(Built(data_.back()).c_str(), folder_.File(data_.back()).c_str(), FALSE);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
     }
     ~ProgramCopy() {
-        DeleteFileA(folder_.File("Data\\zelram.exe").c_str());
+        for (const std::string& file : data_) DeleteFileA(folder_.File(file).c_str());
         RemoveDirectoryA(folder_.File("Data").c_str());
     }
     const testsupport::TempFolder& folder() const { return folder_; }
@@ -39,6 +48,7 @@ public:
 private:
     static std::string Built(const std::string& file) { return std::string(KORVANE_PROGRAM_DIR) + "\\" + file; }
     testsupport::TempFolder folder_;
+    std::vector<std::string> data_;  // the files copied into Data
 };
 
 // zel2.exe running from a program copy; ended (closed, or killed if it will
@@ -77,14 +87,16 @@ public:
     }
 
     // The first child window of `className` whose text is `text`, or null.
-    HWND Find(const char* className, const std::string& text) const {
+    HWND Find(const char* className, const std::string& text) const { return FindIn(window_, className, text); }
+    // The same below `parent`.
+    static HWND FindIn(HWND parent, const char* className, const std::string& text) {
         struct Search {
             const char* className;
             const std::string* text;
             HWND found;
         } search{className, &text, nullptr};
         EnumChildWindows(
-            window_,
+            parent,
             [](HWND w, LPARAM p) -> BOOL {
                 auto* s = reinterpret_cast<Search*>(p);
                 char name[64] = {};
