@@ -74,26 +74,33 @@ HWND PackButton(const RunningProgram& program, const std::string& panelTitle, co
 
 bool Enabled(HWND w) { return w && IsWindowEnabled(w); }
 
-TEST(TweakPacksThroughTheRegistryEditor, InternetForTheNtFamilyAppliesAndRestores) {
+TEST(TweakPacksThroughTheRegistryEditor, InternetForTheNtFamilyAppliesSurvivesARestartAndRestores) {
     ProgramCopy copy("Korvane Packs");
+    {
+        RunningProgram program(copy);
+        ASSERT_NE(program.window(), nullptr);
+        HWND apply = PackButton(program, "Internet Acceleration", "Apply", true);
+        ASSERT_NE(apply, nullptr);
+        EXPECT_TRUE(Enabled(apply));
+        EXPECT_FALSE(Enabled(PackButton(program, "Internet Acceleration", "Restore", true)));
+        EXPECT_FALSE(Enabled(PackButton(program, "Internet Acceleration", "Apply", false))) << "the 98/ME row";
+
+        SendMessageA(apply, BM_CLICK, 0, 0);
+        EXPECT_EQ(WaitForImport(copy, "weboost2kXp.reg"), std::vector<std::string>{});
+        EXPECT_FALSE(Enabled(apply));
+        EXPECT_TRUE(Enabled(PackButton(program, "Internet Acceleration", "Restore", true)));
+        EXPECT_NE(copy.folder().Read("Boost.inf").find("scheck7=1\r\n"), std::string::npos);
+        ASSERT_TRUE(program.Close());
+    }
     RunningProgram program(copy);
     ASSERT_NE(program.window(), nullptr);
-    HWND apply = PackButton(program, "Internet Acceleration", "Apply", true);
+    HWND panel = RunningProgram::FindIn(program.window(), "KorvaneContainer", "Internet Acceleration");
+    EXPECT_NE(RunningProgram::FindIn(panel, "Static", "Active"), nullptr) << "the state came back from Boost.inf";
     HWND restore = PackButton(program, "Internet Acceleration", "Restore", true);
-    ASSERT_NE(apply, nullptr);
-    EXPECT_TRUE(Enabled(apply));
-    EXPECT_FALSE(Enabled(restore));
-    EXPECT_FALSE(Enabled(PackButton(program, "Internet Acceleration", "Apply", false))) << "the 98/ME row";
-
-    SendMessageA(apply, BM_CLICK, 0, 0);
-    EXPECT_EQ(WaitForImport(copy, "weboost2kXp.reg"), std::vector<std::string>{});
-    EXPECT_FALSE(Enabled(apply));
-    EXPECT_TRUE(Enabled(restore));
-    EXPECT_NE(copy.folder().Read("Boost.inf").find("scheck7=1\r\n"), std::string::npos);
-
+    ASSERT_TRUE(Enabled(restore));
     SendMessageA(restore, BM_CLICK, 0, 0);
     EXPECT_EQ(WaitForImport(copy, "weboost2kXpundo.reg"), std::vector<std::string>{});
-    EXPECT_TRUE(Enabled(apply));
+    EXPECT_TRUE(Enabled(PackButton(program, "Internet Acceleration", "Apply", true)));
     EXPECT_NE(copy.folder().Read("Boost.inf").find("scheck7=0\r\n"), std::string::npos);
 }
 
