@@ -1,0 +1,13 @@
+#include "menu_icons.h"
+
+#include "icons.h"
+
+namespace icons {
+
+win32::PicturePtr MenuIcon(MenuPicture picture, int size) {
+    const Pixels pixels = MenuPicturePixels(picture, size);
+    if (pixels.empty()) return nullptr;
+    return win32::Picture::FromIcon(MakeIcon(pixels, size));
+}
+
+}  // namespace icons
