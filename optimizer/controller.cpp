@@ -40,7 +40,13 @@ constexpr const char* kHandlers[] = {"Timer1_Timer",    "TimerDefrag_Timer", "Ti
 
 store::OptionStoreSeams OptionSeams(const ControllerSeams& s, RamDef& window, shell::SaveOk& notice) {
     std::function<void()> show = s.showNotice;
-    if (!show) show = [&window, &notice] { notice.Load(window.hwnd()); };
+    // The notice opens in the window that holds the optimizer window (the
+    // main window's client area), or on the optimizer window standing alone.
+    if (!show)
+        show = [&window, &notice] {
+            HWND holder = GetParent(window.hwnd());
+            notice.Load(holder ? holder : window.hwnd());
+        };
     return {.messages = s.messages,
             .beeper = s.beeper,
             .yield = s.yield,

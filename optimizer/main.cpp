@@ -1,28 +1,34 @@
-// zel2: for now the optimizer window on its own, as a plain top-level window
-// on the RAM panel, brought up and taken down in its fixed order: saved
-// options and pack states, the tick, the purges, the activity log, the tray
-// icon and the tweak packs run as they will inside the main window.
+// zel2: one copy at a time. The splash brings up the main window, whose load
+// brings up the optimizer window; the program ends when the main window goes.
 #include <windows.h>
+#include <commctrl.h>
 
+#include "mdi_form1.h"
+#include "single_instance.h"
 #include "startup.h"
+#include "zel_splash.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     SetProcessDPIAware();  // layout is in twips, converted with the real DPI
+    // A second copy ends at once and silently, before it makes any window.
+    win32::SingleInstance instance("Korvane2.zel2");
+    if (instance.AlreadyRunning()) return 0;
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
     optimizer::Optimizer optimizer;
-    optimizer.Create(nullptr);
-    optimizer::RamDef& window = optimizer.window();
-    if (!window.hwnd()) return 1;
-    optimizer.RamDef_Load();
-    window.ShowPanel(optimizer::PanelId::FrameRAM);
-    ShowWindow(window.hwnd(), show);
-    UpdateWindow(window.hwnd());
+    shell::MDIForm1 main(optimizer);
+    shell::ZelSplash splash;
+    bool loaded = false;
+    splash.LoadMainWindow = [&] { loaded = main.Load(); };
+    splash.Create();
+    if (!loaded) return 1;
 
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageA(window.hwnd(), &msg)) continue;
+        if (main.hwnd() && IsDialogMessageA(main.hwnd(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    optimizer.RamDef_Unload();
     return 0;
 }

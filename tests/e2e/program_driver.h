@@ -55,7 +55,7 @@ private:
 // not close) when this goes.
 class RunningProgram {
 public:
-    static constexpr const char* kOptimizerCaption = "Ram Optimizer";
+    static constexpr const char* kMainCaption = "Korvane 2.1.1 beta - by Ostrande";
 
     explicit RunningProgram(const ProgramCopy& copy) {
         STARTUPINFOA si{};
@@ -76,8 +76,10 @@ public:
         if (!Close()) TerminateProcess(process_.get(), 1);
     }
 
-    // The optimizer window once it is shown and answering, or null.
+    // The main window once it is shown and answering, or null.
     HWND window() const { return window_; }
+    HANDLE process() const { return process_.get(); }
+    DWORD id() const { return id_; }
 
     // Closes the window as its close box would; true once the process has ended.
     bool Close() {
@@ -127,7 +129,7 @@ private:
         const ULONGLONG until = GetTickCount64() + ms;
         while (GetTickCount64() < until) {
             HWND w = nullptr;
-            while ((w = FindWindowExA(nullptr, w, nullptr, kOptimizerCaption)) != nullptr) {
+            while ((w = FindWindowExA(nullptr, w, nullptr, kMainCaption)) != nullptr) {
                 DWORD owner = 0;
                 GetWindowThreadProcessId(w, &owner);
                 DWORD_PTR ignored = 0;

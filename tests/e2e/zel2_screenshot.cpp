@@ -1,32 +1,44 @@
-// Starts zel2.exe from the program folder as a user would and saves its window
-// as the screen shows it, frame and title bar included, to zel2.png in the
-// folder given as the one argument: what the system draws around the program
-// (title-bar buttons, fonts) is seen here and nowhere else.
+// Starts zel2.exe from a copy of the program folder as a user would and saves
+// what the screen shows: the splash (zel2_splash.png), then the main window on
+// each panel the side menu reaches (zel2_<panel>.png), frame and title bar
+// included: what the system draws around the program is seen here only.
 #include <windows.h>
 
 #include <string>
 
 #include "gdi.h"
-#include "handle.h"
 #include "png_writer.h"
+#include "program_driver.h"
 
 namespace {
 
-constexpr char kCaption[] = "Ram Optimizer";
+bool SaveScreen(HWND w, const std::string& path) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    win32::WindowDC screen(nullptr);
+    win32::MemoryDC dc(screen.get());
+    win32::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+    {
+        win32::SelectScope select(dc.get(), bitmap.get());
+        BitBlt(dc.get(), 0, 0, width, height, screen.get(), r.left, r.top, SRCCOPY);
+    }
+    return testsupport::WritePng(path, width, height, testsupport::BitmapRgb(bitmap.get(), width, height));
+}
 
-// The program's window once it is shown and has painted, or null after `ms`.
-HWND WaitForWindow(DWORD processId, DWORD ms) {
+// Lets the program draw what it was just told to.
+void Settle(HWND w) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    Sleep(150);
+}
+
+HWND VisibleWindow(const char* caption, DWORD ms) {
     const ULONGLONG until = GetTickCount64() + ms;
     while (GetTickCount64() < until) {
-        HWND w = FindWindowA(nullptr, kCaption);
-        DWORD owner = 0;
-        if (w) GetWindowThreadProcessId(w, &owner);
-        if (w && owner == processId && IsWindowVisible(w)) {
-            DWORD_PTR ignored = 0;
-            // A round trip through its message loop: the first paint is done.
-            if (SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored)) return w;
-        }
-        Sleep(50);
+        HWND w = FindWindowA(nullptr, caption);
+        if (w && IsWindowVisible(w)) return w;
+        Sleep(20);
     }
     return nullptr;
 }
@@ -36,29 +48,48 @@ HWND WaitForWindow(DWORD processId, DWORD ms) {
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     SetProcessDPIAware();
-    const std::string folder = KORVANE_PROGRAM_DIR;
-    const std::string exe = folder + "/zel2.exe";
-    STARTUPINFOA si{sizeof si};
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) return 1;
-    win32::UniqueHandle process(pi.hProcess), thread(pi.hThread);
-
-    int rc = 1;
-    if (HWND w = WaitForWindow(pi.dwProcessId, 30000)) {
-        RECT r{};
-        GetWindowRect(w, &r);
-        const int width = r.right - r.left, height = r.bottom - r.top;
-        win32::WindowDC screen(nullptr);
-        win32::MemoryDC dc(screen.get());
-        win32::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
-        {
-            win32::SelectScope select(dc.get(), bitmap.get());
-            BitBlt(dc.get(), 0, 0, width, height, screen.get(), r.left, r.top, SRCCOPY);
-        }
-        const std::string path = std::string(argv[1]) + "/zel2.png";
-        rc = testsupport::WritePng(path, width, height, testsupport::BitmapRgb(bitmap.get(), width, height)) ? 0 : 1;
-        PostMessageA(w, WM_CLOSE, 0, 0);
+    const std::string out = argv[1];
+    e2e::ProgramCopy copy("Korvane Screens");
+    e2e::RunningProgram program(copy);
+    HWND main = program.window();
+    if (!main) return 1;
+    int failures = 0;
+    if (HWND splash = VisibleWindow("Korvane 2", 3000)) {
+        Settle(splash);
+        failures += !SaveScreen(splash, out + "/zel2_splash.png");
+    } else {
+        ++failures;
     }
-    if (WaitForSingleObject(process.get(), 5000) != WAIT_OBJECT_0) TerminateProcess(process.get(), 1);
-    return rc;
+    // The splash closes itself after two seconds.
+    for (int i = 0; i < 60 && VisibleWindow("Korvane 2", 0); ++i) Sleep(50);
+
+    // The side menu's keyboard walk: the first header, then its entries in order.
+    HWND menu = nullptr;
+    EnumChildWindows(
+        main,
+        [](HWND w, LPARAM p) -> BOOL {
+            char name[64] = {};
+            GetClassNameA(w, name, sizeof name);
+            if (std::string(name) != "KorvaneSideMenu") return TRUE;
+            *reinterpret_cast<HWND*>(p) = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&menu));
+    if (!menu) return 1;
+    const auto key = [menu](WPARAM k) {
+        SendMessageA(menu, WM_KEYDOWN, k, 0);
+        SendMessageA(menu, WM_KEYUP, k, 0);
+    };
+    const struct {
+        int downs;  // steps from the mark before
+        const char* name;
+    } stops[] = {{2, "FrameRAM"},     {1, "FrameSYS"},  {1, "FrameCACHE"},   {1, "FrameINTERNET"},
+                 {1, "FrameLAN"},     {1, "FrameMonitor"}, {3, "FrameCONFIG"}};
+    for (const auto& stop : stops) {
+        for (int i = 0; i < stop.downs; ++i) key(VK_DOWN);
+        key(VK_RETURN);
+        Settle(main);
+        failures += !SaveScreen(main, out + "/zel2_" + stop.name + ".png");
+    }
+    return failures == 0 && program.Close() ? 0 : 1;
 }

@@ -74,9 +74,10 @@ public:
         UINT type;
     };
     std::vector<Shown> shown;
+    int answer = IDOK;  // the button the user chooses
     int Show(HWND, const std::string& text, const std::string& caption, UINT type) override {
         shown.push_back({text, caption, type});
-        return IDOK;
+        return answer;
     }
 };
 

@@ -1,0 +1,262 @@
+// The main window: its load, the side menu's entries and what they do, the
+// status line, the size rule and the unload.
+#include "mdi_form1.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "controller_fixture.h"
+#include "startup.h"
+#include "temp_folder.h"
+#include "twips.h"
+
+namespace shell {
+namespace {
+
+using optimizer::PanelId;
+using namespace optimizer::testing;
+
+class RecordingOpener final : public UrlOpener {
+public:
+    std::vector<std::string> opened;
+    INT_PTR Open(const std::string& address) override {
+        opened.push_back(address);
+        return 42;
+    }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    FakeMemory memory;
+    FakeClock clock;
+    FakeMessages messages;
+    FakeLauncher launcher;
+    FakePurgeMemory purgeMemory;
+    FakeNotifyArea notifyArea;
+    FakePictures pictures;
+    FakeRegistry registry;
+    CountingBeeper beeper;
+    RecordingOpener opener;
+    testsupport::TempFolder folder{"KorvaneMain"};
+    std::unique_ptr<optimizer::Optimizer> optimizer;
+    std::unique_ptr<MDIForm1> main;
+    int ended = 0;
+
+    void SetUp() override {}
+    void TearDown() override {
+        main.reset();
+        optimizer.reset();
+    }
+    void Load() {
+        optimizer::ControllerSeams c;
+        c.memory = &memory;
+        c.clock = &clock;
+        c.messages = &messages;
+        c.launcher = &launcher;
+        c.purgeMemory = &purgeMemory;
+        c.notifyArea = &notifyArea;
+        c.pictures = &pictures;
+        c.registry = &registry;
+        c.beeper = &beeper;
+        c.programFolder = [this] { return folder.path(); };
+        tweaks::TweakSeams t;
+        t.launcher = &launcher;
+        t.messages = &messages;
+        t.programFolder = [this] { return folder.path(); };
+        optimizer::StartupSeams s;
+        s.raisePriorities = [] {};
+        s.isWinNT = [] { return true; };
+        s.makeSampler = [](bool) {
+            return std::make_unique<FakeSampler>(std::make_shared<FakeSampler::Log>(),
+                                                 std::make_shared<std::deque<int>>(std::deque<int>{10}));
+        };
+        optimizer = std::make_unique<optimizer::Optimizer>(c, t, s);
+        main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, &opener});
+        main->Ended = [this] { ++ended; };
+        ASSERT_TRUE(main->Load());
+    }
+    optimizer::RamDef& ramdef() { return optimizer->window(); }
+    // The panel seen: the highest visible one of the stack.
+    std::string Seen() {
+        std::string seen;
+        for (PanelId p : optimizer::PanelStack)
+            if (ramdef().panel(p).Visible()) seen = std::string(optimizer::PanelName(p));
+        return seen;
+    }
+    std::string StatusText() {
+        char text[256] = {};
+        const bool simple = SendMessageA(main->statusBar(), SB_ISSIMPLE, 0, 0) != 0;
+        // A simple bar answers for its one text as part 0.
+        SendMessageA(main->statusBar(), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+        return std::string(simple ? "simple: " : "panel: ") + text;
+    }
+    void ClickEntry(int group, int entry) {
+        const RECT r = main->XPSideMenu1().ItemRect(group, entry);
+        const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        SendMessageA(main->XPSideMenu1().hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(main->XPSideMenu1().hwnd(), WM_LBUTTONUP, 0, at);
+    }
+    SIZE OuterSize() {
+        RECT r{};
+        GetWindowRect(main->hwnd(), &r);
+        return {r.right - r.left, r.bottom - r.top};
+    }
+};
+
+TEST_F(MainWindowTest, LoadsShownOnTheRamPanelWithItsMenuAndStartText) {
+    Load();
+    EXPECT_TRUE(IsWindowVisible(main->hwnd()));
+    char caption[128] = {};
+    GetWindowTextA(main->hwnd(), caption, sizeof caption);
+    EXPECT_STREQ(caption, "Korvane 2.1.1 beta - by Ostrande");
+    EXPECT_EQ(Seen(), "FrameRAM");
+    EXPECT_EQ(GetParent(ramdef().hwnd()), main->mdiClient());
+    EXPECT_EQ(main->XPSideMenu1().GroupCount(), 3);
+    EXPECT_EQ(main->XPSideMenu1().ItemCount(0), 7);
+    EXPECT_EQ(main->XPSideMenu1().ItemCount(1), 1);
+    EXPECT_EQ(main->XPSideMenu1().ItemCount(2), 4);
+    EXPECT_EQ(StatusText(), "simple: Welcome to Korvane");
+    const int dpi = win32::ScreenDpi();
+    EXPECT_EQ(OuterSize().cx, win32::TwipsToPixels(9195, dpi));
+    EXPECT_EQ(OuterSize().cy, win32::TwipsToPixels(6730, dpi));
+    // Centred on the screen.
+    RECT r{};
+    GetWindowRect(main->hwnd(), &r);
+    EXPECT_NEAR(r.left + (r.right - r.left) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR(r.top + (r.bottom - r.top) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+}
+
+TEST_F(MainWindowTest, HideAtStartupLeavesOnlyTheTrayIcon) {
+    folder.Write("Settings.inf", "[settings]\r\nscheck3=1\r\n");
+    Load();
+    EXPECT_FALSE(IsWindowVisible(main->hwnd()));
+    ASSERT_FALSE(notifyArea.sent.empty());
+    EXPECT_EQ(notifyArea.sent[0].message, static_cast<DWORD>(NIM_ADD));
+}
+
+TEST_F(MainWindowTest, EveryEntryDoesWhatItSays) {
+    Load();
+    const struct {
+        int group, entry;
+        const char* seen;    // the panel seen afterwards
+        const char* opened;  // the address the browser got, or ""
+        bool question, info;
+    } cases[] = {
+        {0, 1, "FrameSYS", "", false, false},
+        {0, 2, "FrameCACHE", "", false, false},
+        {0, 3, "FrameINTERNET", "", false, false},
+        {0, 4, "FrameLAN", "", false, false},
+        {0, 5, "FrameMonitor", "", false, false},
+        {1, 0, "FrameCONFIG", "", false, false},
+        {0, 0, "FrameRAM", "", false, false},
+        {0, 6, "FrameRAM", "", true, false},  // answered No
+        {2, 0, "FrameRAM", "", false, true},
+        {2, 1, "FrameRAM", "http://www.korvane.example/korvane/index_en.htm", false, false},
+        {2, 2, "FrameRAM", "http://www.korvane.example/korvane/istruzioni_en.htm", false, false},
+        {2, 3, "FrameRAM", "http://www.korvane.example/donations/donazioni.htm", false, false},
+        {1, 1, "FrameRAM", "", false, false},  // no such entry
+        {3, 0, "FrameRAM", "", false, false},  // no such group
+    };
+    messages.answer = IDNO;
+    for (const auto& c : cases) {
+        opener.opened.clear();
+        messages.shown.clear();
+        main->frmInfo().Unload();
+        main->XPSideMenu1_ItemClick(c.group, c.entry);
+        const std::string pair = std::to_string(c.group) + "," + std::to_string(c.entry);
+        EXPECT_EQ(Seen(), c.seen) << pair;
+        EXPECT_EQ(opener.opened, std::string(c.opened).empty() ? std::vector<std::string>{}
+                                                               : std::vector<std::string>{c.opened})
+            << pair;
+        EXPECT_EQ(messages.shown.size(), c.question ? 1u : 0u) << pair;
+        EXPECT_EQ(main->frmInfo().IsOpen(), c.info) << pair;
+    }
+    EXPECT_TRUE(IsWindow(main->hwnd()));
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(MainWindowTest, ClicksOnTheMenuReachThePanelsAndHoverFillsTheStatusLine) {
+    Load();
+    ClickEntry(0, 2);
+    EXPECT_EQ(Seen(), "FrameCACHE");
+    // The cache panel keeps its values while another panel is seen.
+    ramdef().option("OptionCache3").SetValue(true);
+    ClickEntry(0, 0);
+    EXPECT_EQ(Seen(), "FrameRAM");
+    EXPECT_TRUE(ramdef().option("OptionCache3").Value());
+
+    const RECT r = main->XPSideMenu1().ItemRect(2, 1);
+    SendMessageA(main->XPSideMenu1().hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    EXPECT_EQ(StatusText(), "panel: Click to visit internet site");
+    main->XPSideMenu1_StatusText("");
+    EXPECT_EQ(StatusText(), "panel: ");
+}
+
+TEST_F(MainWindowTest, ExitAsksAndYesEndsAfterTheOptimizerShutDown) {
+    Load();
+    messages.answer = IDYES;
+    main->XPSideMenu1_ItemClick(0, 6);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Vuoi Uscire da Korvane?");
+    EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+    EXPECT_EQ(messages.shown[0].type, static_cast<UINT>(MB_YESNO));
+    EXPECT_FALSE(main->IsLoaded());
+    EXPECT_EQ(ended, 1);
+    ASSERT_FALSE(notifyArea.sent.empty());
+    EXPECT_EQ(notifyArea.sent.back().message, static_cast<DWORD>(NIM_DELETE));
+    EXPECT_FALSE(ramdef().Timer1.Enabled());
+}
+
+TEST_F(MainWindowTest, CloseBoxEndsWithoutAsking) {
+    Load();
+    SendMessageA(main->hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(main->IsLoaded());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MainWindowTest, MinimiseAndMaximiseHideItAndItComesBackAtItsSize) {
+    Load();
+    const SIZE normal = OuterSize();
+    for (WPARAM command : {SC_MINIMIZE, SC_MAXIMIZE}) {
+        main->ShowNormal();
+        SendMessageA(main->hwnd(), WM_SYSCOMMAND, command, 0);
+        EXPECT_FALSE(IsWindowVisible(main->hwnd())) << command;
+        EXPECT_FALSE(IsIconic(main->hwnd()) || IsZoomed(main->hwnd())) << command;
+    }
+    // Made minimised or maximised by another program, it hides all the same.
+    for (int show : {SW_MINIMIZE, SW_MAXIMIZE}) {
+        main->ShowNormal();
+        ShowWindow(main->hwnd(), show);
+        EXPECT_FALSE(IsWindowVisible(main->hwnd())) << show;
+        main->ShowNormal();
+        EXPECT_TRUE(IsWindowVisible(main->hwnd()));
+        EXPECT_FALSE(IsIconic(main->hwnd()) || IsZoomed(main->hwnd()));
+        EXPECT_EQ(OuterSize().cx, normal.cx);
+        EXPECT_EQ(OuterSize().cy, normal.cy);
+    }
+    // Its border does not resize it.
+    SetWindowPos(main->hwnd(), nullptr, 0, 0, normal.cx + 100, normal.cy + 50, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(OuterSize().cx, normal.cx);
+    EXPECT_EQ(OuterSize().cy, normal.cy);
+}
+
+TEST_F(MainWindowTest, NoticesOpenInsideTheClientAreaAboveTheOptimizerWindow) {
+    Load();
+    main->XPSideMenu1_ItemClick(2, 0);
+    ASSERT_TRUE(main->frmInfo().IsOpen());
+    EXPECT_EQ(GetParent(main->frmInfo().hwnd()), main->mdiClient());
+    EXPECT_EQ(GetWindow(main->mdiClient(), GW_CHILD), main->frmInfo().hwnd());
+    ramdef().Fire("MySalva_Click");
+    HWND notice = GetWindow(main->mdiClient(), GW_CHILD);
+    char text[64] = {};
+    GetWindowTextA(notice, text, sizeof text);
+    EXPECT_STREQ(text, "Options have been Saved!");
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,22 @@
+#pragma once
+// One copy of the program at a time: a named mutex held for the whole run.
+// The second copy finds it taken and ends before it makes any window.
+#include <windows.h>
+
+#include "handle.h"
+
+namespace win32 {
+
+class SingleInstance {
+public:
+    explicit SingleInstance(const char* name)
+        : mutex_(CreateMutexA(nullptr, FALSE, name)), taken_(GetLastError() == ERROR_ALREADY_EXISTS) {}
+    // True when another copy holds the name.
+    bool AlreadyRunning() const { return taken_; }
+
+private:
+    UniqueHandle mutex_;
+    bool taken_;
+};
+
+}  // namespace win32
