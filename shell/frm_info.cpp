@@ -131,12 +131,20 @@ void FrmInfo::Paint(HDC dc) const {
                    DI_NORMAL);
 }
 
+COLORREF FrmInfo::LabelBackground() {
+    // Opaque labels on the title-bar-text colour, white in the classic schemes.
+    // Where that colour is dark (current Windows, Wine) the labels would be
+    // dark boxes hiding their own dark text: they keep the window's white.
+    const COLORREF c = GetSysColor(COLOR_CAPTIONTEXT);
+    const int luminance = (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000;
+    return luminance >= 128 ? c : RGB(255, 255, 255);
+}
+
 void FrmInfo::DrawLabel(const DRAWITEMSTRUCT& item) const {
     const bool link = item.CtlID == kRigo3Id;
     HDC dc = item.hDC;
     RECT box = item.rcItem;
-    // Opaque labels on the title-bar-text colour.
-    win32::Brush back(CreateSolidBrush(GetSysColor(COLOR_CAPTIONTEXT)));
+    win32::Brush back(CreateSolidBrush(LabelBackground()));
     FillRect(dc, &box, back.get());
     win32::SelectScope f(dc, link ? linkFont_.get() : titleFont_.get());
     const int oldMode = SetBkMode(dc, TRANSPARENT);

@@ -39,6 +39,7 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    static COLORREF LabelBackground();
     void Timer2_Timer();
     void rigo3_Click();
     // Draws the window's own client area; WM_PAINT (through a buffer) and WM_PRINTCLIENT both use it.

@@ -74,7 +74,9 @@ void ZelSplash::Create() {
         Unload();
         return;
     }
-    SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Above the main window, which its load has just activated: a window that
+    // is not activated is not put above the active one otherwise.
+    SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     UpdateWindow(hwnd());
 }
 

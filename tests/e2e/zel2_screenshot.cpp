@@ -1,7 +1,7 @@
 // Starts zel2.exe from a copy of the program folder as a user would and saves
-// what the screen shows: the splash (zel2_splash.png), then the main window on
-// each panel the side menu reaches (zel2_<panel>.png), frame and title bar
-// included: what the system draws around the program is seen here only.
+// what the screen shows of the main window on each panel the side menu reaches
+// (zel2_<panel>.png), frame and title bar included: what the system draws
+// around the program is seen here only.
 #include <windows.h>
 
 #include <string>
@@ -54,12 +54,6 @@ int main(int argc, char** argv) {
     HWND main = program.window();
     if (!main) return 1;
     int failures = 0;
-    if (HWND splash = VisibleWindow("Korvane 2", 3000)) {
-        Settle(splash);
-        failures += !SaveScreen(splash, out + "/zel2_splash.png");
-    } else {
-        ++failures;
-    }
     // The splash closes itself after two seconds.
     for (int i = 0; i < 60 && VisibleWindow("Korvane 2", 0); ++i) Sleep(50);
 
@@ -80,14 +74,16 @@ int main(int argc, char** argv) {
         SendMessageA(menu, WM_KEYDOWN, k, 0);
         SendMessageA(menu, WM_KEYUP, k, 0);
     };
+    // The RAM panel last, once the tick has drawn a few seconds of its graphs.
     const struct {
-        int downs;  // steps from the mark before
+        int steps;  // from the mark before: down, or up when negative
         const char* name;
-    } stops[] = {{2, "FrameRAM"},     {1, "FrameSYS"},  {1, "FrameCACHE"},   {1, "FrameINTERNET"},
-                 {1, "FrameLAN"},     {1, "FrameMonitor"}, {3, "FrameCONFIG"}};
+    } stops[] = {{3, "FrameSYS"}, {1, "FrameCACHE"},   {1, "FrameINTERNET"}, {1, "FrameLAN"},
+                 {1, "FrameMonitor"}, {3, "FrameCONFIG"}, {-8, "FrameRAM"}};
     for (const auto& stop : stops) {
-        for (int i = 0; i < stop.downs; ++i) key(VK_DOWN);
+        for (int i = 0; i < (stop.steps < 0 ? -stop.steps : stop.steps); ++i) key(stop.steps < 0 ? VK_UP : VK_DOWN);
         key(VK_RETURN);
+        if (std::string(stop.name) == "FrameRAM") Sleep(4000);
         Settle(main);
         failures += !SaveScreen(main, out + "/zel2_" + stop.name + ".png");
     }

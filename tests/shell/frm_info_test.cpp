@@ -45,6 +45,8 @@ protected:
     }
 
     int Px(int twips) const { return win32::TwipsToPixels(twips, dpi_); }
+    // The icon, the title and the link drawn, the labels opaque in `labelBack`.
+    void ExpectLabelsOn(COLORREF labelBack);
 
     std::vector<HWND> Children() const {
         std::vector<HWND> children;
@@ -258,11 +260,23 @@ TEST_F(FrmInfoTest, ClosingTheParentClosesItAndALaterLoadOpensAgain) {
 }
 
 TEST_F(FrmInfoTest, PaintsTheIconTheTitleAndTheUnderlinedLinkOnOpaqueLabels) {
+    // Under the classic schemes' white title-bar text and under a dark one
+    // (Wine's own, current Windows) the labels are white, never dark boxes.
+    for (const COLORREF captionText : {RGB(255, 255, 255), RGB(0, 0, 0)}) {
+        const int element = COLOR_CAPTIONTEXT;
+        const COLORREF own = GetSysColor(element);
+        SetSysColors(1, &element, &captionText);
+        ExpectLabelsOn(RGB(255, 255, 255));
+        SetSysColors(1, &element, &own);
+    }
+}
+
+void FrmInfoTest::ExpectLabelsOn(COLORREF labelBack) {
     FrmInfo info(opener_);
     info.Load(parent_.hwnd());
     ASSERT_TRUE(info.IsOpen());
     const shelltest::Shot shot = shelltest::Shot::Rendered(info.hwnd());
-    const COLORREF white = RGB(255, 255, 255), labelBack = GetSysColor(COLOR_CAPTIONTEXT);
+    const COLORREF white = RGB(255, 255, 255);
     const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT), linkBlue = RGB(0, 0, 192);
     auto exactly = [](COLORREF colour) { return [colour](COLORREF c) { return c == colour; }; };
 

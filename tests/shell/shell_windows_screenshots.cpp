@@ -52,11 +52,6 @@ int main(int argc, char** argv) {
         if (!splash.IsOpen() || !SaveScreenPng(splash.hwnd(), path)) rc = 1;
     }
     {
-        // The standard scheme's white title-bar text behind the labels (Wine's
-        // own scheme has black there), put back afterwards.
-        const int element = COLOR_CAPTIONTEXT;
-        const COLORREF own = GetSysColor(element), white = RGB(255, 255, 255);
-        SetSysColors(1, &element, &white);
         shelltest::GrayParent parent;
         parent.Create(win32::ScreenDpi());
         if (!parent.hwnd()) return 1;
@@ -65,7 +60,6 @@ int main(int argc, char** argv) {
         std::string path = folder;
         path.append("/frm_info.png");
         if (!info.IsOpen() || !SaveScreenPng(parent.hwnd(), path)) rc = 1;
-        SetSysColors(1, &element, &own);
     }
     return rc;
 }
