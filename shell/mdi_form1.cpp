@@ -35,6 +35,7 @@ MDIForm1::MDIForm1(optimizer::Optimizer& optimizer, MainSeams seams)
       frmInfo_(seams.opener ? *seams.opener : SystemUrlOpener::Instance()) {
     if (!seams_.messages) seams_.messages = &win32::SystemMessageBoxes::Instance();
     if (!seams_.opener) seams_.opener = &SystemUrlOpener::Instance();
+    if (!seams_.trayMenu) seams_.trayMenu = &SystemTrayMenu::Instance();
     Ended = [] { PostQuitMessage(0); };
 }
 
@@ -124,11 +125,16 @@ void MDIForm1::Unload() {
     unloading_ = true;
     frmInfo_.Unload();
     optimizer_.RamDef_Unload();
+    if (optimizer_.window().hwnd()) DisconnectTray();
     DestroyWindow(hwnd());
     unloading_ = false;
 }
 
 LRESULT MDIForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == taskbarCreated_ && message != 0) {
+        TaskbarCreated();
+        return 0;
+    }
     switch (message) {
     case WM_SIZE: MDIForm_Resize(wParam); return 0;
     case WM_SYSCOMMAND:

@@ -24,9 +24,25 @@ class Optimizer;
 
 namespace shell {
 
+// The tray menu shown where the mouse is, behind a seam: the real one is modal.
+class TrayMenuPopup {
+public:
+    virtual ~TrayMenuPopup() = default;
+    // The command id of the chosen entry, or 0 when the menu was closed without one.
+    virtual UINT Track(HMENU menu, HWND owner) = 0;
+};
+
+// TrackPopupMenu at the cursor, the owner brought to the front first.
+class SystemTrayMenu final : public TrayMenuPopup {
+public:
+    UINT Track(HMENU menu, HWND owner) override;
+    static SystemTrayMenu& Instance();
+};
+
 struct MainSeams {
     win32::MessageBoxes* messages = nullptr;
     UrlOpener* opener = nullptr;
+    TrayMenuPopup* trayMenu = nullptr;
 };
 
 class MDIForm1 final : public win32::Window {
@@ -59,6 +75,12 @@ public:
     void XPSideMenu1_ItemClick(int group, int entry);
     void XPSideMenu1_StatusText(const std::string& text);
 
+    // A tray notification: the mouse message the icon reports.
+    void pic1_MouseMove(UINT mouseMessage);
+    void mnuExit_Click();
+    // The taskbar came back (Explorer restarted): the icon is added again.
+    void TaskbarCreated();
+
     HWND mdiClient() const { return mdiClient_; }
     HWND statusBar() const { return statusBar_; }
     XPSideMenu& XPSideMenu1() { return sideMenu_; }
@@ -76,6 +98,9 @@ private:
     bool CreateWindows();
     void BuildSideMenu();
     void ExitQuestion();
+    void ConnectTray();
+    void DisconnectTray();
+    void ShowWithPanel(optimizer::PanelId panel);
     void MDIForm_Resize(WPARAM state);
     void LayOut();
     int Px(int twips) const;
@@ -90,6 +115,8 @@ private:
     std::unique_ptr<ImageList> imageList1_, imageList2_;
     win32::PicturePtr bigIcon_, smallIcon_;
     bool unloading_ = false;
+    bool trayBusy_ = false;  // a tray notification is being handled
+    UINT taskbarCreated_ = RegisterWindowMessageA("TaskbarCreated");
 };
 
 }  // namespace shell

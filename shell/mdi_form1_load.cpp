@@ -40,6 +40,7 @@ bool MDIForm1::Load() {
     if (!CreateWindows()) return false;
     BuildSideMenu();
     optimizer_.Create(mdiClient_);
+    ConnectTray();
     optimizer_.RamDef_Load();
     // Showing the optimizer window brings the main window on screen.
     ShowWindow(hwnd(), SW_SHOWNORMAL);

@@ -29,6 +29,23 @@ public:
     }
 };
 
+// Chooses the entry named in `choose` (none when empty) and can run something
+// while the menu is "open".
+class FakeTrayMenu final : public TrayMenuPopup {
+public:
+    optimizer::RamDef* window = nullptr;
+    std::string choose;
+    std::function<void()> whileOpen;
+    int shown = 0;
+    UINT defaultItem = 0;
+    UINT Track(HMENU menu, HWND) override {
+        ++shown;
+        defaultItem = GetMenuDefaultItem(menu, FALSE, 0);
+        if (whileOpen) whileOpen();
+        return choose.empty() ? 0 : window->mnuSysTray.IdOf(choose);
+    }
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     FakeMemory memory;
@@ -41,6 +58,7 @@ protected:
     FakeRegistry registry;
     CountingBeeper beeper;
     RecordingOpener opener;
+    FakeTrayMenu trayMenu;
     testsupport::TempFolder folder{"KorvaneMain"};
     std::unique_ptr<optimizer::Optimizer> optimizer;
     std::unique_ptr<MDIForm1> main;
@@ -75,8 +93,9 @@ protected:
                                                  std::make_shared<std::deque<int>>(std::deque<int>{10}));
         };
         optimizer = std::make_unique<optimizer::Optimizer>(c, t, s);
-        main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, &opener});
+        main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, &opener, &trayMenu});
         main->Ended = [this] { ++ended; };
+        trayMenu.window = &optimizer->window();
         ASSERT_TRUE(main->Load());
     }
     optimizer::RamDef& ramdef() { return optimizer->window(); }
@@ -256,6 +275,109 @@ TEST_F(MainWindowTest, NoticesOpenInsideTheClientAreaAboveTheOptimizerWindow) {
     char text[64] = {};
     GetWindowTextA(notice, text, sizeof text);
     EXPECT_STREQ(text, "Options have been Saved!");
+}
+
+// ---- The tray ----
+
+TEST_F(MainWindowTest, DoubleClickOnTheIconShowsTheRamPanelAndOtherClicksDoNothing) {
+    Load();
+    main->XPSideMenu1_ItemClick(0, 5);  // the monitor
+    main->Hide();
+    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_MOUSEMOVE, WM_RBUTTONDBLCLK}) {
+        main->pic1_MouseMove(message);
+        EXPECT_FALSE(IsWindowVisible(main->hwnd())) << message;
+    }
+    EXPECT_EQ(trayMenu.shown, 0);
+    // As the icon reports it: a mouse move over Pic1 carrying the mouse message.
+    SendMessageA(ramdef().Pic1().hwnd(), WM_MOUSEMOVE, 0, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(IsWindowVisible(main->hwnd()));
+    EXPECT_EQ(Seen(), "FrameRAM");
+}
+
+TEST_F(MainWindowTest, RightClickOpensTheMenuAndItsEntriesDoWhatTheySay) {
+    Load();
+    const struct {
+        const char* entry;
+        bool shownBefore;
+        bool shownAfter;
+        const char* seen;
+    } cases[] = {
+        {"mnuNascondi", true, false, "FrameRAM"},
+        {"mnuConfig", false, true, "FrameCONFIG"},
+        {"mnuMonitor", false, true, "FrameMonitor"},
+        {"mnuRipristina", false, true, "FrameRAM"},
+        {"", true, true, "FrameRAM"},  // closed without a choice
+    };
+    for (const auto& c : cases) {
+        c.shownBefore ? main->ShowNormal() : main->Hide();
+        trayMenu.choose = c.entry;
+        main->pic1_MouseMove(WM_RBUTTONUP);
+        EXPECT_EQ(trayMenu.defaultItem, ramdef().mnuSysTray.IdOf("mnuKorvane")) << "\"- Korvane -\" in bold";
+        EXPECT_EQ(IsWindowVisible(main->hwnd()) != FALSE, c.shownAfter) << c.entry;
+        EXPECT_EQ(Seen(), c.seen) << c.entry;
+    }
+    // "Disable Auto-Defrag" switches automatic purging on, with its log line.
+    ramdef().list("ListMonitor").Clear();
+    trayMenu.choose = "mnuDisDef";
+    main->pic1_MouseMove(WM_RBUTTONUP);
+    EXPECT_EQ(ramdef().check("Check2").Value(), 1);
+    EXPECT_FALSE(ramdef().mnuSysTray.Checked("mnuDisDef"));
+    EXPECT_EQ(ramdef().list("ListMonitor").ListCount(), 1);
+}
+
+TEST_F(MainWindowTest, NotificationsWhileTheMenuIsOpenAreIgnored) {
+    Load();
+    main->Hide();
+    trayMenu.whileOpen = [this] {
+        main->pic1_MouseMove(WM_LBUTTONDBLCLK);
+        main->pic1_MouseMove(WM_RBUTTONUP);
+    };
+    main->pic1_MouseMove(WM_RBUTTONUP);
+    EXPECT_EQ(trayMenu.shown, 1);
+    EXPECT_FALSE(IsWindowVisible(main->hwnd()));
+    // Once the menu is closed, they count again.
+    trayMenu.whileOpen = nullptr;
+    main->pic1_MouseMove(WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(IsWindowVisible(main->hwnd()));
+}
+
+TEST_F(MainWindowTest, ExitFromTheTrayAsksAndYesRemovesTheIconAndEnds) {
+    Load();
+    trayMenu.choose = "mnuExit";
+    messages.answer = IDNO;
+    main->pic1_MouseMove(WM_RBUTTONUP);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "You want to exit from Korvane?");
+    EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+    EXPECT_EQ(messages.shown[0].type, static_cast<UINT>(MB_YESNO));
+    EXPECT_TRUE(main->IsLoaded());
+    EXPECT_TRUE(ramdef().Timer1.Enabled());
+
+    messages.answer = IDYES;
+    main->pic1_MouseMove(WM_RBUTTONUP);
+    EXPECT_FALSE(main->IsLoaded());
+    EXPECT_EQ(ended, 1);
+    ASSERT_FALSE(notifyArea.sent.empty());
+    EXPECT_EQ(notifyArea.sent.back().message, static_cast<DWORD>(NIM_DELETE));
+}
+
+TEST_F(MainWindowTest, EveryHideButtonHidesAndTheProgramGoesOn) {
+    Load();
+    for (int i = 1; i <= 7; ++i) {
+        main->ShowNormal();
+        ramdef().Fire("MyNascondi" + std::to_string(i) + "_Click");
+        EXPECT_FALSE(IsWindowVisible(main->hwnd())) << i;
+    }
+    EXPECT_TRUE(ramdef().Timer1.Enabled());
+    EXPECT_EQ(notifyArea.sent.back().message, static_cast<DWORD>(NIM_ADD));
+}
+
+TEST_F(MainWindowTest, TheIconComesBackWhenTheTaskbarIsMadeAgain) {
+    Load();
+    const size_t before = notifyArea.sent.size();
+    SendMessageA(main->hwnd(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    ASSERT_EQ(notifyArea.sent.size(), before + 1);
+    EXPECT_EQ(notifyArea.sent.back().message, static_cast<DWORD>(NIM_ADD));
 }
 
 }  // namespace
