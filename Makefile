@@ -5,7 +5,7 @@ BUILD ?= build
 export JOBS ?= $(shell nproc)
 SESSION := scripts/with-wine $(BUILD)
 
-.PHONY: all bootstrap build run test bench screenshots clean
+.PHONY: all bootstrap build run test bench screenshots dist clean
 
 all: build
 
@@ -26,6 +26,9 @@ bench: build
 
 screenshots: build
 	@$(SESSION) screenshots scripts/screenshots $(BUILD)
+
+dist: bootstrap
+	@scripts/dist $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
