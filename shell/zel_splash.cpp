@@ -1,5 +1,6 @@
 #include "zel_splash.h"
 
+#include "buffered_paint.h"
 #include "font.h"
 #include "splash_logo.h"
 #include "twips.h"
@@ -139,22 +140,9 @@ LRESULT ZelSplash::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_ERASEBKGND:
         return 1;  // the paint covers everything
-    case WM_PAINT: {
-        win32::PaintDC paint(hwnd());
-        RECT client{};
-        GetClientRect(hwnd(), &client);
-        // Drawn off screen, then shown in one go: nothing flickers.
-        win32::MemoryDC buffer(paint.get());
-        win32::Bitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
-        if (buffer && bitmap) {
-            win32::SelectScope select(buffer.get(), bitmap.get());
-            Paint(buffer.get());
-            BitBlt(paint.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
-        } else {
-            Paint(paint.get());
-        }
+    case WM_PAINT:
+        win32::PaintBuffered(hwnd(), [this](HDC dc) { Paint(dc); });
         return 0;
-    }
     case WM_PRINTCLIENT:
         Paint(reinterpret_cast<HDC>(wParam));
         return 0;
