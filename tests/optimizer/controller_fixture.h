@@ -201,6 +201,35 @@ public:
     void Beep() override { ++beeps; }
 };
 
+// Every fake of the machine, for tests that make their own optimizer window.
+struct FakeMachine {
+    FakeMemory memory;
+    FakeClock clock;
+    FakeMessages messages;
+    FakeLauncher launcher;
+    FakePurgeMemory purgeMemory;
+    FakeNotifyArea notifyArea;
+    FakePictures pictures;
+    FakeRegistry registry;
+    CountingBeeper beeper;
+
+    // The controller's seams over these fakes, the files in `programFolder`.
+    ControllerSeams Seams(std::function<std::string()> programFolder) {
+        ControllerSeams c;
+        c.memory = &memory;
+        c.clock = &clock;
+        c.messages = &messages;
+        c.launcher = &launcher;
+        c.purgeMemory = &purgeMemory;
+        c.notifyArea = &notifyArea;
+        c.pictures = &pictures;
+        c.registry = &registry;
+        c.beeper = &beeper;
+        c.programFolder = std::move(programFolder);
+        return c;
+    }
+};
+
 class ControllerTest : public ::testing::Test {
 protected:
     FakeMemory memory;

@@ -16,17 +16,8 @@
 namespace optimizer::testing {
 namespace {
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test, protected FakeMachine {
 protected:
-    FakeMemory memory;
-    FakeClock clock;
-    FakeMessages messages;
-    FakeLauncher launcher;
-    FakePurgeMemory purgeMemory;
-    FakeNotifyArea notifyArea;
-    FakePictures pictures;
-    FakeRegistry registry;
-    CountingBeeper beeper;
     testsupport::TempFolder folder{"KorvaneStartup"};
     std::shared_ptr<FakeSampler::Log> samplerLog = std::make_shared<FakeSampler::Log>();
     std::vector<std::string> events;  // what happened, in order
@@ -35,17 +26,7 @@ protected:
     std::unique_ptr<Optimizer> optimizer;
 
     void Make() {
-        ControllerSeams c;
-        c.memory = &memory;
-        c.clock = &clock;
-        c.messages = &messages;
-        c.launcher = &launcher;
-        c.purgeMemory = &purgeMemory;
-        c.notifyArea = &notifyArea;
-        c.pictures = &pictures;
-        c.registry = &registry;
-        c.beeper = &beeper;
-        c.programFolder = [this] { return folder.path(); };
+        ControllerSeams c = Seams([this] { return folder.path(); });
         c.yield = [this] {
             events.push_back("yield");
             if (onYield) onYield();
@@ -179,14 +160,7 @@ TEST_F(StartupTest, AFailingStepDoesNotStopTheOthers) {
     Make();
     optimizer.reset();
     // The same, with the priorities and the sampler failing.
-    ControllerSeams c;
-    c.memory = &memory;
-    c.clock = &clock;
-    c.messages = &messages;
-    c.notifyArea = &notifyArea;
-    c.pictures = &pictures;
-    c.registry = &registry;
-    c.programFolder = [this] { return folder.path(); };
+    ControllerSeams c = Seams([this] { return folder.path(); });
     c.yield = [] {};
     StartupSeams s;
     s.raisePriorities = [] { throw std::runtime_error("refused"); };

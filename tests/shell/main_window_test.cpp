@@ -46,17 +46,8 @@ public:
     }
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected FakeMachine {
 protected:
-    FakeMemory memory;
-    FakeClock clock;
-    FakeMessages messages;
-    FakeLauncher launcher;
-    FakePurgeMemory purgeMemory;
-    FakeNotifyArea notifyArea;
-    FakePictures pictures;
-    FakeRegistry registry;
-    CountingBeeper beeper;
     RecordingOpener opener;
     FakeTrayMenu trayMenu;
     testsupport::TempFolder folder{"KorvaneMain"};
@@ -70,17 +61,7 @@ protected:
         optimizer.reset();
     }
     void Load() {
-        optimizer::ControllerSeams c;
-        c.memory = &memory;
-        c.clock = &clock;
-        c.messages = &messages;
-        c.launcher = &launcher;
-        c.purgeMemory = &purgeMemory;
-        c.notifyArea = &notifyArea;
-        c.pictures = &pictures;
-        c.registry = &registry;
-        c.beeper = &beeper;
-        c.programFolder = [this] { return folder.path(); };
+        optimizer::ControllerSeams c = Seams([this] { return folder.path(); });
         tweaks::TweakSeams t;
         t.launcher = &launcher;
         t.messages = &messages;
