@@ -14,6 +14,18 @@
 
 namespace e2e {
 
+// Polls `condition` until it holds or `ms` have passed; whether it held. The
+// program runs on its own: what a test waits for comes when it comes.
+template <class Condition>
+bool WaitUntil(Condition condition, DWORD ms, DWORD pollMs = 20) {
+    const ULONGLONG until = GetTickCount64() + ms;
+    for (;;) {
+        if (condition()) return true;
+        if (GetTickCount64() >= until) return false;
+        Sleep(pollMs);
+    }
+}
+
 // `text` in double quotes, as command lines and the Run value hold paths.
 inline std::string Quoted(std::string text) {
     text.insert(text.begin(), '"');
@@ -51,19 +63,26 @@ private:
     std::vector<std::string> data_;  // the files copied into Data
 };
 
+// How the main window is expected after the start: on screen, or kept hidden
+// ("Hide at startup").
+enum class Start { Shown, Hidden };
+
 // zel2.exe running from a program copy; ended (closed, or killed if it will
 // not close) when this goes.
 class RunningProgram {
 public:
     static constexpr const char* kMainCaption = "Korvane 2.1.1 beta - by Ostrande";
+    static constexpr const char* kSplashCaption = "Korvane 2";
 
-    explicit RunningProgram(const ProgramCopy& copy) {
+    explicit RunningProgram(const ProgramCopy& copy, Start start = Start::Shown) : start_(start) {
         STARTUPINFOA si{};
         si.cb = sizeof si;
         PROCESS_INFORMATION pi{};
         std::string commandLine = Quoted(copy.Exe());
-        if (!CreateProcessA(copy.Exe().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            copy.folder().path().c_str(), &si, &pi))
+        // Without the test's console, as the desktop starts it: the purge tool
+        // then gets a console of its own, as it does for a user.
+        if (!CreateProcessA(copy.Exe().c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                            nullptr, copy.folder().path().c_str(), &si, &pi))
             return;
         process_.Reset(pi.hProcess);
         win32::UniqueHandle thread(pi.hThread);
@@ -76,7 +95,8 @@ public:
         if (!Close()) TerminateProcess(process_.get(), 1);
     }
 
-    // The main window once it is shown and answering, or null.
+    // The main window once the start-up is over and it answers (shown, unless
+    // started hidden), or null.
     HWND window() const { return window_; }
     HANDLE process() const { return process_.get(); }
     DWORD id() const { return id_; }
@@ -86,6 +106,27 @@ public:
         if (!process_) return true;
         if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
         return WaitForSingleObject(process_.get(), 10000) == WAIT_OBJECT_0;
+    }
+
+    // A top-level window of this process with `caption` exactly, shown or not, or null.
+    HWND TopLevel(const char* caption) const {
+        HWND w = nullptr;
+        while ((w = FindWindowExA(nullptr, w, nullptr, caption)) != nullptr) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == id_) return w;
+        }
+        return nullptr;
+    }
+    HWND Splash() const { return TopLevel(kSplashCaption); }
+
+    // Whether the process has ended.
+    bool Ended() const { return !process_ || WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0; }
+
+    // A round trip through the program's message loop.
+    static bool Answers(HWND w) {
+        DWORD_PTR ignored = 0;
+        return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
     }
 
     // The first child window of `className` whose text is `text`, or null.
@@ -111,6 +152,30 @@ public:
         return search.found;
     }
 
+    // The first window of `className` below `parent`, whatever its text, or null.
+    static HWND FindClassIn(HWND parent, const char* className) {
+        struct Search {
+            const char* className;
+            HWND found;
+        } search{className, nullptr};
+        EnumChildWindows(
+            parent,
+            [](HWND w, LPARAM p) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(p);
+                char name[64] = {};
+                GetClassNameA(w, name, sizeof name);
+                if (lstrcmpiA(name, s->className) != 0) return TRUE;
+                s->found = w;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    // Whether the window itself is marked visible, whatever its parents are:
+    // a panel's own state while the whole window may be hidden.
+    static bool MarkedVisible(HWND w) { return w && (GetWindowLongA(w, GWL_STYLE) & WS_VISIBLE) != 0; }
+
     // Text of a window of another process (WM_GETTEXT is marshalled for us).
     static std::string TextOf(HWND w) {
         char text[512] = {};
@@ -128,21 +193,24 @@ private:
     HWND WaitForWindow(DWORD ms) const {
         const ULONGLONG until = GetTickCount64() + ms;
         while (GetTickCount64() < until) {
-            HWND w = nullptr;
-            while ((w = FindWindowExA(nullptr, w, nullptr, kMainCaption)) != nullptr) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(w, &owner);
-                DWORD_PTR ignored = 0;
-                // A round trip through its message loop: the start-up is over.
-                if (owner == id_ && IsWindowVisible(w) &&
-                    SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored))
-                    return w;
-            }
+            HWND w = TopLevel(kMainCaption);
+            // A round trip through its message loop: the start-up is over.
+            if (w && StartOver(w) && Answers(w)) return w;
             if (WaitForSingleObject(process_.get(), 50) == WAIT_OBJECT_0) return nullptr;
         }
         return nullptr;
     }
 
+    // The window answers while its load still runs (the load lets events
+    // through). A shown start is over once the window is on screen; a hidden
+    // one once the splash, made hidden before the load, is shown or gone.
+    bool StartOver(HWND main) const {
+        if (start_ == Start::Shown) return IsWindowVisible(main);
+        const HWND splash = Splash();
+        return !splash || IsWindowVisible(splash);
+    }
+
+    Start start_;
     win32::UniqueHandle process_;
     DWORD id_ = 0;
     HWND window_ = nullptr;

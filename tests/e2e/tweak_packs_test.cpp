@@ -132,4 +132,39 @@ TEST(TweakPacksThroughTheRegistryEditor, LanForThe9xFamilyAppliesOnWindows98) {
     EXPECT_EQ(WaitForImport(copy, "lanboost9xundo.reg"), std::vector<std::string>{});
 }
 
+// On a fresh start every pack of the running family can be applied and none
+// restored; every pack of the other family is out of reach, buttons and all.
+// The cache pack exists for 98/ME only and says so on the NT family.
+void ExpectOnlyTheRunningFamilyLive(const RunningProgram& program, bool nt) {
+    for (const char* title : {"System Boost performance", "Internet Acceleration", "LAN Optimizer"}) {
+        SCOPED_TRACE(title);
+        EXPECT_EQ(Enabled(PackButton(program, title, "Apply", true)), nt) << "2k/XP Apply";
+        EXPECT_FALSE(Enabled(PackButton(program, title, "Restore", true))) << "2k/XP Restore";
+        EXPECT_EQ(Enabled(PackButton(program, title, "Apply", false)), !nt) << "98/ME Apply";
+        EXPECT_FALSE(Enabled(PackButton(program, title, "Restore", false))) << "98/ME Restore";
+    }
+    HWND cache = RunningProgram::FindIn(program.window(), "KorvaneContainer", "Cache Boost performance");
+    ASSERT_NE(PackButton(program, "Cache Boost performance", "Apply", true), nullptr);
+    EXPECT_EQ(Enabled(PackButton(program, "Cache Boost performance", "Apply", true)), !nt) << "cache Apply";
+    EXPECT_FALSE(Enabled(PackButton(program, "Cache Boost performance", "Restore", true))) << "cache Restore";
+    for (const char* level : {"Media", "Fast", "Super", "Turbo"})
+        EXPECT_EQ(Enabled(RunningProgram::FindIn(cache, "Button", level)), !nt) << level;
+    EXPECT_EQ(RunningProgram::MarkedVisible(RunningProgram::FindIn(cache, "Static", "Windows 98/ME only")), nt);
+}
+
+TEST(TweakPacksThroughTheRegistryEditor, OnlyTheNtFamilysPacksAreWithinReachOnTheNtFamily) {
+    ProgramCopy copy("Korvane Families");
+    RunningProgram program(copy);
+    ASSERT_NE(program.window(), nullptr);
+    ExpectOnlyTheRunningFamilyLive(program, true);
+}
+
+TEST(TweakPacksThroughTheRegistryEditor, OnlyThe9xFamilysPacksAreWithinReachOnWindows98) {
+    AsWindows98 version;
+    ProgramCopy copy("Korvane Families 98");
+    RunningProgram program(copy);
+    ASSERT_NE(program.window(), nullptr);
+    ExpectOnlyTheRunningFamilyLive(program, false);
+}
+
 }  // namespace

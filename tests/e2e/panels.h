@@ -1,0 +1,46 @@
+#pragma once
+// The optimizer's seven panels as a user tells them apart: by their titles.
+// They lie one above the other in this order, bottom first.
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "program_driver.h"
+
+namespace e2e {
+
+inline const std::array<std::string, 7> kPanelTitles = {
+    "RAM and SwapFile Optimizer", "System Boost performance", "Cache Boost performance", "Internet Acceleration",
+    "LAN Optimizer",              "Program Options",          "Defrag Activity Monitor"};
+
+inline HWND Panel(const RunningProgram& program, const std::string& title) {
+    return RunningProgram::FindIn(program.window(), "KorvaneContainer", title);
+}
+
+// The titles of the panels that are marked visible, bottom first.
+inline std::string VisiblePanels(const RunningProgram& program) {
+    std::string titles;
+    for (const std::string& title : kPanelTitles) {
+        if (!RunningProgram::MarkedVisible(Panel(program, title))) continue;
+        if (!titles.empty()) titles += " | ";
+        titles += title;
+    }
+    return titles;
+}
+
+// The title of the panel the screen shows: the one under a point near the
+// panels' top left corner, where no control lies. Empty when none is there
+// (another window covers it, or no panel shows).
+inline std::string PanelOnScreen(const RunningProgram& program) {
+    RECT area{};
+    GetWindowRect(Panel(program, kPanelTitles[0]), &area);
+    for (HWND w = WindowFromPoint(POINT{area.left + 6, area.top + 6}); w; w = GetAncestor(w, GA_PARENT)) {
+        const std::string text = RunningProgram::TextOf(w);
+        for (const std::string& title : kPanelTitles)
+            if (text == title) return title;
+    }
+    return {};
+}
+
+}  // namespace e2e
