@@ -75,9 +75,13 @@ void ZelSplash::Create() {
         Unload();
         return;
     }
-    // Above the main window, which its load has just activated: a window that
-    // is not activated is not put above the active one otherwise.
-    SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Shown above the main window, which its load has just activated, and
+    // active itself: a window shown without activation is not drawn at all on
+    // some desktops (Wine's). Its input stays off; when it closes, the system
+    // activates the main window again.
+    EnableWindow(hwnd(), TRUE);
+    SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    EnableWindow(hwnd(), FALSE);
     UpdateWindow(hwnd());
 }
 

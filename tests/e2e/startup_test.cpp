@@ -46,11 +46,29 @@ RamRow ReadRamRow(const RunningProgram& program) {
     return last;
 }
 
+// Most of the row just inside the splash's top edge in its frame colour, as the
+// screen shows it (what a user sees, whatever the window list says).
+bool SplashFrameOnScreen(HWND splash) {
+    RECT r{};
+    if (!GetWindowRect(splash, &r)) return false;
+    HDC screen = GetDC(nullptr);
+    int grey = 0, all = 0;
+    for (int x = r.left + 4; x < r.right - 4; x += 3, ++all)
+        if (GetPixel(screen, x, r.top + 1) == RGB(192, 192, 192)) ++grey;
+    ReleaseDC(nullptr, screen);
+    return all > 0 && grey * 10 >= all * 9;
+}
+
 TEST(Start, TheSplashComesAndGoesAndTheRamPanelShowsThisMachinesMemory) {
     ProgramCopy copy("Korvane Start");
     RunningProgram program(copy);
     ASSERT_NE(program.window(), nullptr);
     EXPECT_NE(program.Splash(), nullptr) << "no splash while the program starts";
+    // On the screen itself, not only in the window list: its grey frame line.
+    HWND splash = program.Splash();
+    if (splash && WaitUntil([&] { return IsWindowVisible(splash) != FALSE; }, 5000)) {
+        EXPECT_TRUE(WaitUntil([&] { return SplashFrameOnScreen(splash); }, 1500)) << "the splash is not drawn";
+    }
 
     HWND bar = RunningProgram::FindClassIn(program.window(), STATUSCLASSNAMEA);
     ASSERT_NE(bar, nullptr);

@@ -1,7 +1,7 @@
 // Starts zel2.exe from a copy of the program folder as a user would and saves
-// what the screen shows of the main window on each panel the side menu reaches
-// (zel2_<panel>.png), frame and title bar included: what the system draws
-// around the program is seen here only.
+// what the screen shows: the splash (zel2_splash.png), then the main window on
+// each panel the side menu reaches (zel2_<panel>.png), frame and title bar
+// included: what the system draws around the program is seen here only.
 #include <windows.h>
 
 #include <string>
@@ -54,6 +54,12 @@ int main(int argc, char** argv) {
     HWND main = program.window();
     if (!main) return 1;
     int failures = 0;
+    if (HWND splash = VisibleWindow("Korvane 2", 3000)) {
+        Settle(splash);
+        failures += !SaveScreen(splash, out + "/zel2_splash.png");
+    } else {
+        ++failures;
+    }
     // The splash closes itself after two seconds.
     for (int i = 0; i < 60 && VisibleWindow("Korvane 2", 0); ++i) Sleep(50);
 
