@@ -20,6 +20,10 @@ LONG SystemRegistry::DeleteValue(HKEY hive, const std::string& keyPath, const st
     return RegDeleteValueA(key.get(), name.c_str());
 }
 
+bool SystemRegistry::HasValue(HKEY hive, const std::string& keyPath, const std::string& name) {
+    return RegGetValueA(hive, keyPath.c_str(), name.c_str(), RRF_RT_ANY, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
 SystemRegistry& SystemRegistry::Instance() {
     static SystemRegistry registry;
     return registry;

@@ -18,13 +18,16 @@ public:
     // Opens the existing key, deletes the value `name` and closes the key.
     // ERROR_FILE_NOT_FOUND when the key or the value is not there.
     virtual LONG DeleteValue(HKEY hive, const std::string& keyPath, const std::string& name) = 0;
+    // Whether the value is there (reading is allowed where writing is not).
+    virtual bool HasValue(HKEY hive, const std::string& keyPath, const std::string& name) = 0;
 };
 
-// RegCreateKeyA, RegSetValueExA, RegOpenKeyA, RegDeleteValueA, RegCloseKey.
+// RegCreateKeyA, RegSetValueExA, RegOpenKeyA, RegDeleteValueA, RegCloseKey, RegGetValueA.
 class SystemRegistry final : public Registry {
 public:
     LONG SaveString(HKEY hive, const std::string& keyPath, const std::string& name, const std::string& text) override;
     LONG DeleteValue(HKEY hive, const std::string& keyPath, const std::string& name) override;
+    bool HasValue(HKEY hive, const std::string& keyPath, const std::string& name) override;
     static SystemRegistry& Instance();
 };
 

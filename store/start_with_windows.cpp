@@ -25,7 +25,11 @@ LONG RemoveFromRun(Registry& registry, const std::string& name) {
     LONG kept = ERROR_SUCCESS;
     for (HKEY hive : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
         const LONG result = registry.DeleteValue(hive, kRunKeyPath, name);
-        if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND && kept == ERROR_SUCCESS) kept = result;
+        // A standard user may not delete under the machine's key even where
+        // there is nothing to delete: only a value that stays is a failure.
+        if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND && kept == ERROR_SUCCESS &&
+            registry.HasValue(hive, kRunKeyPath, name))
+            kept = result;
     }
     return kept;
 }

@@ -23,7 +23,8 @@ std::string RunCommand(const std::string& programFile);
 // ERROR_SUCCESS, or the machine-wide key's error when neither could be written.
 LONG AddToRun(Registry& registry, const std::string& name, const std::string& command);
 // Deletes the value from both Run keys. ERROR_SUCCESS when neither holds it
-// any more, otherwise the error that kept it.
+// any more (a refused deletion of a value that is not there is no failure),
+// otherwise the error that kept it.
 LONG RemoveFromRun(Registry& registry, const std::string& name);
 
 // Check1's change: 0 removes the entry, 1 writes it with `programFile`, any

@@ -181,6 +181,9 @@ public:
         if (IsRefused(hive)) return ERROR_ACCESS_DENIED;
         return values.erase({hive, keyPath + "\\" + name}) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
     }
+    bool HasValue(HKEY hive, const std::string& keyPath, const std::string& name) override {
+        return values.count({hive, keyPath + "\\" + name}) != 0;
+    }
     // The start-with-Windows value under `hive`, or "<none>".
     std::string RunValue(HKEY hive) const {
         const auto it = values.find({hive, "Software\\Microsoft\\Windows\\CurrentVersion\\Run\\Korvane"});

@@ -37,6 +37,10 @@ public:
     LONG DeleteValue(HKEY hive, const std::string& path, const std::string& name) override {
         return IsRefused(hive) ? ERROR_ACCESS_DENIED : SystemRegistry::Instance().DeleteValue(hive, path, name);
     }
+    // Reading stays allowed, as for a standard user.
+    bool HasValue(HKEY hive, const std::string& path, const std::string& name) override {
+        return SystemRegistry::Instance().HasValue(hive, path, name);
+    }
 
 private:
     bool IsRefused(HKEY hive) const {
@@ -98,6 +102,12 @@ TEST_F(StartWithWindowsTest, RefusedMachineKeyPutsTheEntryUnderTheUserAndOffRemo
     EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), "<none>");
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), "\"C:\\K\\zel2.exe\"");
     EXPECT_TRUE(messages.texts.empty());
+    // A standard user unticking: the user's value goes, and the machine's key
+    // that refuses the deletion holds nothing to delete.
+    StartWithWindows(0, registry, messages, nullptr, "C:\\K\\zel2.exe");
+    EXPECT_EQ(RunValue(HKEY_CURRENT_USER), "<none>");
+    EXPECT_TRUE(messages.texts.empty());
+    StartWithWindows(1, registry, messages, nullptr, "C:\\K\\zel2.exe");
 
     // Later with the right to write both: on moves it to the machine key, off clears both.
     registry.refused.clear();
@@ -120,7 +130,11 @@ TEST_F(StartWithWindowsTest, NeitherKeyWritableIsToldToTheUser) {
                                       0),
               0u)
         << messages.texts[0];
-    // A refused removal of an entry that may still be there is told as well.
+    // Unchecking where nothing was written: a refused deletion of nothing is no failure.
+    StartWithWindows(0, registry, messages, nullptr, "C:\\K\\zel2.exe");
+    EXPECT_EQ(messages.texts.size(), 1u);
+    // A refused removal of an entry that is still there is told.
+    SystemRegistry::Instance().SaveString(HKEY_LOCAL_MACHINE, kRun, "Korvane", "\"C:\\K\\zel2.exe\"");
     StartWithWindows(0, registry, messages, nullptr, "C:\\K\\zel2.exe");
     ASSERT_EQ(messages.texts.size(), 2u);
     EXPECT_EQ(messages.texts[1].rfind("Korvane2: Korvane could not remove its entry for starting with Windows: ", 0),
