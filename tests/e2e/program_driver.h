@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,38 +134,28 @@ public:
     HWND Find(const char* className, const std::string& text) const { return FindIn(window_, className, text); }
     // The same below `parent`.
     static HWND FindIn(HWND parent, const char* className, const std::string& text) {
-        struct Search {
-            const char* className;
-            const std::string* text;
-            HWND found;
-        } search{className, &text, nullptr};
-        EnumChildWindows(
-            parent,
-            [](HWND w, LPARAM p) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(p);
-                char name[64] = {};
-                GetClassNameA(w, name, sizeof name);
-                if (lstrcmpiA(name, s->className) != 0 || TextOf(w) != *s->text) return TRUE;
-                s->found = w;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
+        return FindChild(parent, className, [&text](HWND w) { return TextOf(w) == text; });
     }
 
     // The first window of `className` below `parent`, whatever its text, or null.
     static HWND FindClassIn(HWND parent, const char* className) {
+        return FindChild(parent, className, [](HWND) { return true; });
+    }
+
+    // The first window of `className` below `parent` that `matches`, or null.
+    static HWND FindChild(HWND parent, const char* className, const std::function<bool(HWND)>& matches) {
         struct Search {
             const char* className;
+            const std::function<bool(HWND)>* matches;
             HWND found;
-        } search{className, nullptr};
+        } search{className, &matches, nullptr};
         EnumChildWindows(
             parent,
             [](HWND w, LPARAM p) -> BOOL {
                 auto* s = reinterpret_cast<Search*>(p);
                 char name[64] = {};
                 GetClassNameA(w, name, sizeof name);
-                if (lstrcmpiA(name, s->className) != 0) return TRUE;
+                if (lstrcmpiA(name, s->className) != 0 || !(*s->matches)(w)) return TRUE;
                 s->found = w;
                 return FALSE;
             },

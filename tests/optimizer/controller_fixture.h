@@ -233,17 +233,8 @@ struct FakeMachine {
     }
 };
 
-class ControllerTest : public ::testing::Test {
+class ControllerTest : public ::testing::Test, protected FakeMachine {
 protected:
-    FakeMemory memory;
-    FakeClock clock;
-    FakeMessages messages;
-    FakeLauncher launcher;
-    FakePurgeMemory purgeMemory;
-    FakeNotifyArea notifyArea;
-    FakePictures pictures;
-    FakeRegistry registry;
-    CountingBeeper beeper;
     int notices = 0;
     int yields = 0;
     // Where the option files and Data\zelram.exe are looked for.
@@ -273,19 +264,9 @@ protected:
         ASSERT_NE(shared_->hwnd(), nullptr);
         window = shared_;
         ResetToTheForm(*window);
-        ControllerSeams seams;
-        seams.memory = &memory;
-        seams.clock = &clock;
-        seams.messages = &messages;
-        seams.launcher = &launcher;
-        seams.purgeMemory = &purgeMemory;
-        seams.notifyArea = &notifyArea;
-        seams.pictures = &pictures;
+        ControllerSeams seams = Seams([this] { return programFolder; });
         seams.yield = [this] { ++yields; };
-        seams.programFolder = [this] { return programFolder; };
         seams.programFile = [this] { return programFile; };
-        seams.registry = &registry;
-        seams.beeper = &beeper;
         seams.showNotice = [this] { ++notices; };
         controller = std::make_unique<Controller>(*window, std::move(seams));
     }

@@ -11,6 +11,7 @@
 #include "gray_parent.h"
 #include "icons.h"
 #include "live_gdi_objects.h"
+#include "live_windows.h"
 #include "save_ok.h"
 #include "twips.h"
 
@@ -18,29 +19,11 @@ namespace shell {
 namespace {
 
 using testsupport::LiveGdiObjects;
+using testsupport::LiveWindows;
 
 // Each cycle costs about 5 ms under Wine (making and destroying a window and
 // painting it on screen are most of it): 10,000 would take about a minute.
 constexpr int kCycles = 2000;
-
-BOOL CALLBACK CountWindow(HWND, LPARAM count) {
-    ++*reinterpret_cast<long*>(count);
-    return TRUE;
-}
-
-BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM count) {
-    CountWindow(window, count);
-    EnumChildWindows(window, CountWindow, count);
-    return TRUE;
-}
-
-// The windows of this thread with all their children: the USER objects the
-// notice makes (Wine answers GetGuiResources with 0; Windows counts them there too).
-long LiveWindows() {
-    long count = 0;
-    EnumThreadWindows(GetCurrentThreadId(), CountWindowAndChildren, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
 
 TEST(SaveOkLeakTest, OpenAndCloseCyclesLeaveGdiAndUserObjectsAsTheyWere) {
     // The count sees an icon that is never destroyed (its bitmaps). The first

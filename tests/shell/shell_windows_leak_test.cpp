@@ -12,6 +12,7 @@
 #include "gray_parent.h"
 #include "icons.h"
 #include "live_gdi_objects.h"
+#include "live_windows.h"
 #include "twips.h"
 #include "zel_splash.h"
 
@@ -19,28 +20,11 @@ namespace shell {
 namespace {
 
 using testsupport::LiveGdiObjects;
+using testsupport::LiveWindows;
 
 // A splash cycle costs about 14 ms under Wine and an info window cycle about
 // 10 ms, nearly all of it the system making, showing and destroying windows.
 constexpr int kCycles = 2000;
-
-BOOL CALLBACK CountWindow(HWND, LPARAM count) {
-    ++*reinterpret_cast<long*>(count);
-    return TRUE;
-}
-
-BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM count) {
-    CountWindow(window, count);
-    EnumChildWindows(window, CountWindow, count);
-    return TRUE;
-}
-
-// The windows of this thread with all their children (Wine answers GetGuiResources with 0).
-long LiveWindows() {
-    long count = 0;
-    EnumThreadWindows(GetCurrentThreadId(), CountWindowAndChildren, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
 
 // Runs `cycle` twice (the system keeps a few objects of its own once windows
 // have painted), then kCycles times, and checks that nothing stayed.
