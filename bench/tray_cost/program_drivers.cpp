@@ -65,7 +65,7 @@ std::string ChildTextStartingWith(HWND top, const char* prefix) {
     } search{prefix, {}};
     EnumChildWindows(
         top,
-        [](HWND window, LPARAM context) -> BOOL {
+        [](HWND window, LPARAM context) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(context);
             // Asked of the window itself: a label keeps its caption and answers
             // WM_GETTEXT, while GetWindowText from outside reads the form's text.

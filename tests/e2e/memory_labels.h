@@ -20,7 +20,7 @@ inline HWND LabelStartingWith(const RunningProgram& program, const std::string& 
     } search{&prefix, nullptr};
     EnumChildWindows(
         Panel(program, kPanelTitles[0]),
-        [](HWND w, LPARAM p) -> BOOL {
+        [](HWND w, LPARAM p) CALLBACK -> BOOL {
             auto* s = reinterpret_cast<Search*>(p);
             char name[64] = {};
             GetClassNameA(w, name, sizeof name);

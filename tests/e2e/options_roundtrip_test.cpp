@@ -38,7 +38,7 @@ Sliders FindSliders(const RunningProgram& program) {
     HWND found[2] = {};
     EnumChildWindows(
         program.window(),
-        [](HWND w, LPARAM p) -> BOOL {
+        [](HWND w, LPARAM p) CALLBACK -> BOOL {
             char name[64] = {};
             GetClassNameA(w, name, sizeof name);
             auto* f = reinterpret_cast<HWND*>(p);

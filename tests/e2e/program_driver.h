@@ -151,7 +151,7 @@ public:
         } search{className, &matches, nullptr};
         EnumChildWindows(
             parent,
-            [](HWND w, LPARAM p) -> BOOL {
+            [](HWND w, LPARAM p) CALLBACK -> BOOL {
                 auto* s = reinterpret_cast<Search*>(p);
                 char name[64] = {};
                 GetClassNameA(w, name, sizeof name);

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     HWND menu = nullptr;
     EnumChildWindows(
         main,
-        [](HWND w, LPARAM p) -> BOOL {
+        [](HWND w, LPARAM p) CALLBACK -> BOOL {
             char name[64] = {};
             GetClassNameA(w, name, sizeof name);
             if (std::string(name) != "KorvaneSideMenu") return TRUE;

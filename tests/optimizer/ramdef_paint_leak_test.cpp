@@ -20,7 +20,9 @@ protected:
     // What a tick changes, then the RAM panel and a tweak panel drawn on screen
     // and off screen, each with its children.
     void ChangeAndPaint(int i) {
-        window().label("LabCPU").SetCaption("CPU used:   " + std::to_string(i % 100) + "%");
+        std::string caption = "CPU used:   ";
+        caption.append(std::to_string(i % 100)).push_back('%');  // not "a" + s + "b": GCC 12 warns falsely
+        window().label("LabCPU").SetCaption(caption);
         window().label("LabAttivoSysXp").SetCaption(i % 2 ? "Attivo" : "Non Attivo");
         window().shape("AttivoSysXp").SetFillColor(i % 2 ? Rgb(0, 255, 0) : Rgb(255, 0, 0));
         window().gauge("PB4").SetValue(i % 101);

@@ -6,28 +6,47 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace testsupport {
 
 namespace gdi_table {
-static_assert(sizeof(void*) == 8, "the offsets below are those of the x64 layout");
-// The process environment block's address in the thread's block (GS segment),
-// and the table's address in the process environment block (GdiSharedHandleTable).
-constexpr std::size_t kTebPebOffset = 0x60;
-constexpr std::size_t kPebOffset = 0xF8;
-// One entry: {UINT64 object; ULONG owner; USHORT unique; UCHAR type; UCHAR flags; UINT64 user}.
+// The process environment block's address in the 64-bit thread block, and the
+// table's address in the 64-bit process environment block (GdiSharedHandleTable).
+constexpr std::size_t kTeb64PebOffset = 0x60;
+constexpr std::size_t kPeb64TableOffset = 0xF8;
+// One entry: {UINT64 object; ULONG owner; USHORT unique; UCHAR type; UCHAR flags; UINT64 user},
+// the same 24 bytes in 32- and 64-bit processes (the table is shared by both).
 constexpr std::size_t kEntrySize = 24;
 constexpr std::size_t kTypeOffset = 14;  // non-zero while the entry holds an object
 constexpr std::size_t kMaxEntries = 0x10000;
 
+template <class T>
+T Read(const unsigned char* at) {
+    T value{};
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
 inline const unsigned char* Table() {
     // Read straight from the segment: NtCurrentTeb() trips the compiler's array-bounds check.
-    const unsigned char* peb = nullptr;
-    asm("movq %%gs:%c1, %0" : "=r"(peb) : "i"(kTebPebOffset));
-    const unsigned char* table = nullptr;
-    std::memcpy(&table, peb + kPebOffset, sizeof table);
-    return table;
+    const unsigned char* peb64 = nullptr;
+#if defined(_WIN64)
+    asm("movq %%gs:%c1, %0" : "=r"(peb64) : "i"(kTeb64PebOffset));
+#else
+    // A 32-bit process under WOW64 has a 64-bit thread block too, WowTebOffset
+    // bytes from its own, and the table is named in the 64-bit environment block.
+    constexpr std::size_t kTebSelfOffset = 0x18, kWowTebOffset = 0xFDC;
+    const unsigned char* teb = nullptr;
+    asm("movl %%fs:%c1, %0" : "=r"(teb) : "i"(kTebSelfOffset));
+    const auto wowTebOffset = Read<std::int32_t>(teb + kWowTebOffset);
+    if (wowTebOffset == 0) return nullptr;
+    peb64 = reinterpret_cast<const unsigned char*>(
+        static_cast<std::uintptr_t>(Read<std::uint64_t>(teb + wowTebOffset + kTeb64PebOffset)));
+#endif
+    return reinterpret_cast<const unsigned char*>(
+        static_cast<std::uintptr_t>(Read<std::uint64_t>(peb64 + kPeb64TableOffset)));
 }
 }  // namespace gdi_table
 

@@ -9,12 +9,12 @@ inline long LiveWindows() {
     long count = 0;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM p) -> BOOL {
+        [](HWND window, LPARAM p) CALLBACK -> BOOL {
             auto* n = reinterpret_cast<long*>(p);
             ++*n;
             EnumChildWindows(
                 window,
-                [](HWND, LPARAM q) -> BOOL {
+                [](HWND, LPARAM q) CALLBACK -> BOOL {
                     ++*reinterpret_cast<long*>(q);
                     return TRUE;
                 },

@@ -281,7 +281,7 @@ TEST_F(ButtonProperties, ToolTipTextGivesTheButtonATooltip) {
     HWND tip = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND w, LPARAM out) {
+        [](HWND w, LPARAM out) CALLBACK -> BOOL {
             char cls[64] = {};
             GetClassNameA(w, cls, sizeof cls);
             if (std::string(cls) == TOOLTIPS_CLASSA) *reinterpret_cast<HWND*>(out) = w;
