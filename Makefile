@@ -1,4 +1,5 @@
-# Korvane: build, run and test on Linux through MinGW-w64 and Wine.
+# Korvane: build, run and test on Linux through MinGW-w64 and Wine, for 64-bit
+# Windows (BUILD) and 32-bit Windows (BUILD/i686).
 # run, test, bench and screenshots each have a Wine session of their own, so
 # they can run side by side in one checkout.
 BUILD ?= build
@@ -14,12 +15,13 @@ bootstrap:
 
 build: bootstrap
 	@scripts/build $(BUILD)
+	@scripts/build --arch win32 $(BUILD)
 
 run: bootstrap
 	@scripts/run $(BUILD)
 
 test: build
-	@$(SESSION) test ctest --test-dir $(BUILD) --output-on-failure
+	@$(SESSION) test scripts/run-tests $(BUILD)
 
 bench: build
 	@$(SESSION) bench scripts/run-benches $(BUILD)

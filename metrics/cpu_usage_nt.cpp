@@ -74,17 +74,21 @@ std::int32_t clsCPUUsageNT::LoadFrom(std::int64_t idleDifference, std::int64_t t
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(FloorTenThousandths(load), 0, 100));
 }
 
-std::int32_t clsCPUUsageNT::Query() {
-    unsigned processors = 0;
-    std::int64_t now = 0, idle = 0;
-    if (!ReadProcessorCount(processors) || !ReadCurrentTime(now) || !ReadIdleTime(idle)) return -1;
+bool clsCPUUsageNT::ReadCounters(NtCounters& counters) {
+    return ReadProcessorCount(counters.processors) && ReadCurrentTime(counters.systemTime) &&
+           ReadIdleTime(counters.idleTime);
+}
 
-    const std::int64_t idleDifference = idle - PrevIdleTime;
-    const std::int64_t timeDifference = now - PrevSystemTime;
+std::int32_t clsCPUUsageNT::Query() {
+    NtCounters counters;
+    if (!ReadCounters(counters)) return -1;
+
+    const std::int64_t idleDifference = counters.idleTime - PrevIdleTime;
+    const std::int64_t timeDifference = counters.systemTime - PrevSystemTime;
     // Two samples within one clock step measure nothing: keep the last answer.
-    if (timeDifference != 0) previousLoad_ = LoadFrom(idleDifference, timeDifference, processors);
-    PrevIdleTime = idle;
-    PrevSystemTime = now;
+    if (timeDifference != 0) previousLoad_ = LoadFrom(idleDifference, timeDifference, counters.processors);
+    PrevIdleTime = counters.idleTime;
+    PrevSystemTime = counters.systemTime;
     return previousLoad_;
 }
 

@@ -16,6 +16,14 @@ constexpr ULONG kPerformanceBufferBytes = 1024;
 // The idle time is the record's first field: a LARGE_INTEGER at offset 0.
 constexpr ULONG kIdleTimeEnd = sizeof(LARGE_INTEGER);
 
+// What one sample reads: the idle time summed over all processors and the
+// system clock (both in 100 ns units), and the processor count.
+struct NtCounters {
+    std::int64_t idleTime = 0;
+    std::int64_t systemTime = 0;
+    unsigned processors = 0;
+};
+
 class clsCPUUsageNT final : public CpuSampler {
 public:
     explicit clsCPUUsageNT(SystemInformation& system = NtdllSystemInformation::Instance()) : system_(system) {}
@@ -27,6 +35,9 @@ public:
     // The load from one pair of differences (100 ns units) on n processors,
     // with the two four-decimal storage steps; clamped to 0..100.
     static std::int32_t LoadFrom(std::int64_t idleDifference, std::int64_t timeDifference, unsigned processors);
+
+    // One sample's counters, in the order Query reads them; false when a query failed.
+    bool ReadCounters(NtCounters& counters);
 
 private:
     bool ReadIdleTime(std::int64_t& idle);

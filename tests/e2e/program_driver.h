@@ -75,15 +75,18 @@ public:
     static constexpr const char* kMainCaption = "Korvane 2.1.1 beta - by Ostrande";
     static constexpr const char* kSplashCaption = "Korvane 2";
 
-    explicit RunningProgram(const ProgramCopy& copy, Start start = Start::Shown) : start_(start) {
+    explicit RunningProgram(const ProgramCopy& copy, Start start = Start::Shown)
+        : RunningProgram(copy.Exe(), copy.folder().path(), start) {}
+    // `exe` started in `folder`, wherever it lies (an unpacked release).
+    RunningProgram(const std::string& exe, const std::string& folder, Start start = Start::Shown) : start_(start) {
         STARTUPINFOA si{};
         si.cb = sizeof si;
         PROCESS_INFORMATION pi{};
-        std::string commandLine = Quoted(copy.Exe());
+        std::string commandLine = Quoted(exe);
         // Without the test's console, as the desktop starts it: the purge tool
         // then gets a console of its own, as it does for a user.
-        if (!CreateProcessA(copy.Exe().c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
-                            nullptr, copy.folder().path().c_str(), &si, &pi))
+        if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                            folder.c_str(), &si, &pi))
             return;
         process_.Reset(pi.hProcess);
         win32::UniqueHandle thread(pi.hThread);

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
         if (address_) VirtualFreeEx(process_.get(), address_, 0, MEM_RELEASE);
     }
     void* address() const { return address_; }
+    bool Write(const void* bytes, size_t size) const {
+        SIZE_T put = 0;
+        return address_ && size <= size_ && WriteProcessMemory(process_.get(), address_, bytes, size, &put) &&
+               put == size;
+    }
     std::vector<BYTE> Read() const {
         std::vector<BYTE> bytes(size_);
         SIZE_T got = 0;
@@ -80,6 +86,41 @@ inline std::string StatusBarText(HWND bar, int part = 0) {
     std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
     text.resize(std::min(text.size(), length));
     return Narrow(text);
+}
+
+// The tips of the icons in the notification area: the tools of the taskbar
+// process's tooltip windows (the taskbar draws the icons itself; each icon's
+// tip is one tool). Read in that process's memory, as SB_GETTEXT above.
+inline std::vector<std::string> NotificationAreaTips() {
+    std::vector<std::string> tips;
+    const HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
+    DWORD shell = 0;
+    if (!taskbar || !GetWindowThreadProcessId(taskbar, &shell)) return tips;
+    constexpr size_t kTextChars = 1024;
+    HWND tip = nullptr;
+    while ((tip = FindWindowExA(nullptr, tip, TOOLTIPS_CLASSA, nullptr)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(tip, &owner);
+        if (owner != shell) continue;
+        const LRESULT tools = SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0);
+        for (LRESULT i = 0; i < tools; ++i) {
+            RemoteBuffer buffer(shell, sizeof(TTTOOLINFOW) + kTextChars * sizeof(wchar_t));
+            if (!buffer.address()) return tips;
+            TTTOOLINFOW info{};
+            info.cbSize = sizeof info;
+            info.lpszText = reinterpret_cast<LPWSTR>(static_cast<BYTE*>(buffer.address()) + sizeof info);
+            if (!buffer.Write(&info, sizeof info) ||
+                !SendMessageW(tip, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer.address())))
+                continue;
+            const std::vector<BYTE> bytes = buffer.Read();
+            if (bytes.size() < sizeof info) continue;
+            std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data() + sizeof info),
+                              (bytes.size() - sizeof info) / sizeof(wchar_t));
+            text.resize(wcsnlen(text.c_str(), text.size()));
+            tips.push_back(Narrow(text));
+        }
+    }
+    return tips;
 }
 
 }  // namespace e2e

@@ -1,0 +1,149 @@
+// A release as a user gets it: the zip unpacked into a folder whose path holds
+// blanks (by unpack-and-run, which names the folder and the zip's architecture),
+// its zel2.exe started there with its window and tray icon, its
+// Data\zelram.exe run to its final screen.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console_fixture.h"
+#include "program_driver.h"
+#include "remote_reading.h"
+
+namespace {
+
+using e2e::RunningProgram;
+using zelram::testing::ScreenBuffer;
+
+std::string Environment(const char* name) {
+    char value[1024] = {};
+    const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+    return n < sizeof value ? std::string(value, n) : std::string();
+}
+
+// The unpacked Korvane folder, and "win64" or "win32".
+std::string Folder() { return Environment("KORVANE_UNPACKED"); }
+std::string Arch() { return Environment("KORVANE_UNPACKED_ARCH"); }
+
+struct PeHeader {
+    std::uint16_t machine = 0;
+    std::uint32_t timeStamp = 1;
+};
+
+// The machine and time stamp fields of a program's file header, read as Explorer would find them.
+PeHeader ReadPeHeader(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> bytes(4096);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    PeHeader header;
+    std::uint32_t pe = 0;
+    std::memcpy(&pe, bytes.data() + 0x3C, sizeof pe);
+    if (file.gcount() < 0x40 || pe + 12 > static_cast<std::uint32_t>(file.gcount()) ||
+        std::memcmp(bytes.data() + pe, "PE\0\0", 4) != 0)
+        return header;
+    std::memcpy(&header.machine, bytes.data() + pe + 4, sizeof header.machine);
+    std::memcpy(&header.timeStamp, bytes.data() + pe + 8, sizeof header.timeStamp);
+    return header;
+}
+
+// Icons whose tip is the program's, as the notification area lists them. The
+// taskbar keeps the tip of an icon that went, so only a rise in the count
+// tells of a new icon.
+long TrayTips() {
+    const std::vector<std::string> tips = e2e::NotificationAreaTips();
+    return static_cast<long>(std::count_if(tips.begin(), tips.end(), [](const std::string& tip) {
+        return tip.rfind("Korvane\rCPU used: ", 0) == 0 && tip.find("\rRAM used: ") != std::string::npos;
+    }));
+}
+
+// Whether the notification area holds the icon of `window` numbered `id`: a
+// change of nothing is refused for an icon it does not hold.
+bool NotificationAreaHolds(HWND window, UINT id) {
+    NOTIFYICONDATAA icon{};
+    icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    icon.hWnd = window;
+    icon.uID = id;
+    return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE;
+}
+
+std::string Trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+class UnpackedRelease : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(Folder().empty()) << "KORVANE_UNPACKED names no folder";
+        ASSERT_TRUE(Arch() == "win64" || Arch() == "win32") << "KORVANE_UNPACKED_ARCH: " << Arch();
+    }
+    static std::string File(const std::string& name) { return Folder() + "\\" + name; }
+};
+
+TEST_F(UnpackedRelease, ProgramsAreOfTheZipsArchitectureWithNoTimeStamp) {
+    const std::uint16_t machine = Arch() == "win64" ? 0x8664 : 0x014C;
+    for (const char* program : {"zel2.exe", "Data\\zelram.exe"}) {
+        const PeHeader header = ReadPeHeader(File(program));
+        EXPECT_EQ(header.machine, machine) << program;
+        EXPECT_EQ(header.timeStamp, 0u) << program;
+    }
+}
+
+TEST_F(UnpackedRelease, Zel2ShowsItsWindowAndTrayIconThenEndsOnClose) {
+    const long tipsBefore = TrayTips();
+    RunningProgram program(File("zel2.exe"), Folder());
+    ASSERT_NE(program.window(), nullptr) << "no main window from " << File("zel2.exe");
+    EXPECT_EQ(RunningProgram::TextOf(program.window()), "Korvane 2.1.1 beta - by Ostrande");
+    EXPECT_TRUE(IsWindowVisible(program.window()));
+
+    // The icon belongs to the picture box that hears its mouse messages, number 1.
+    const HWND pic1 = RunningProgram::FindIn(program.window(), "KorvanePictureBox", "Pic1");
+    ASSERT_NE(pic1, nullptr);
+    EXPECT_TRUE(e2e::WaitUntil([pic1] { return NotificationAreaHolds(pic1, 1); }, 10000));
+    EXPECT_FALSE(NotificationAreaHolds(pic1, 2)) << "the probe finds icons that are not there";
+    EXPECT_TRUE(e2e::WaitUntil([tipsBefore] { return TrayTips() > tipsBefore; }, 10000))
+        << "no icon with the program's tip in the notification area";
+
+    EXPECT_TRUE(program.Close()) << "zel2 did not end on its close box";
+}
+
+TEST_F(UnpackedRelease, ZelramPurgesAndReportsOnItsConsoleThenEnds) {
+    ScreenBuffer screen(0x07, /*inheritable=*/true);
+    ASSERT_TRUE(screen.valid());
+    const std::string exe = File("Data\\zelram.exe");
+    std::string commandLine = e2e::Quoted(exe);
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = screen.handle();
+    si.hStdError = screen.handle();
+    PROCESS_INFORMATION pi{};
+    ASSERT_TRUE(CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                               Folder().c_str(), &si, &pi))
+        << "cannot start " << exe << ": error " << GetLastError();
+    win32::UniqueHandle process(pi.hProcess), thread(pi.hThread);
+    ASSERT_EQ(WaitForSingleObject(process.get(), 120'000), WAIT_OBJECT_0);
+    DWORD exitCode = 99;
+    GetExitCodeProcess(process.get(), &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+
+    // The final screen, as the user reads it before it closes.
+    EXPECT_EQ(Trimmed(screen.Row(1)), "            ZelRam 2.0 - Korvane memory purge");
+    EXPECT_EQ(Trimmed(screen.Row(3)).rfind("  Tot: ", 0), 0u) << screen.Row(3);
+    EXPECT_EQ(Trimmed(screen.Row(4)), "  deframmentazione eseguita!");
+    EXPECT_EQ(Trimmed(screen.Row(5)).rfind("  Unswap: ", 0), 0u) << screen.Row(5);
+    const std::string freeRow = Trimmed(screen.Row(7));
+    EXPECT_EQ(freeRow.rfind("  Free: ", 0), 0u) << freeRow;
+    EXPECT_EQ(freeRow.substr(freeRow.size() - 2), "Mb") << freeRow;
+    EXPECT_EQ(Trimmed(screen.Row(13)), "               Visita www.korvane.net per altri programmi gratuiti!");
+}
+
+}  // namespace
