@@ -21,7 +21,7 @@ run: bootstrap
 	@scripts/run $(BUILD)
 
 test: build
-	@$(SESSION) test scripts/run-tests $(BUILD)
+	@scripts/run-tests $(BUILD)
 
 bench: build
 	@$(SESSION) bench scripts/run-benches $(BUILD)

@@ -86,8 +86,11 @@ TEST(CrossArchitecture, ThirtyTwoBitCodeReadsTheSameMemoryAndProcessorFigures) {
     EXPECT_EQ(own.counters.processors, before.counters.processors);
     EXPECT_LE(before.counters.systemTime, own.counters.systemTime);
     EXPECT_LE(own.counters.systemTime, after.counters.systemTime);
-    EXPECT_LE(before.counters.idleTime, own.counters.idleTime);
-    EXPECT_LE(own.counters.idleTime, after.counters.idleTime);
+    // The idle time is converted from the kernel's ticks; the two builds of the
+    // system library may round the same ticks a unit apart.
+    constexpr std::int64_t kRounding = 100;  // 10 microseconds
+    EXPECT_LE(before.counters.idleTime, own.counters.idleTime + kRounding);
+    EXPECT_LE(own.counters.idleTime, after.counters.idleTime + kRounding);
 }
 
 }  // namespace
