@@ -20,6 +20,8 @@
 namespace {
 
 using e2e::RunningProgram;
+using zelram::testing::ProgramRun;
+using zelram::testing::RunOnScreen;
 using zelram::testing::ScreenBuffer;
 
 std::string Environment(const char* name) {
@@ -118,22 +120,9 @@ TEST_F(UnpackedRelease, ZelramPurgesAndReportsOnItsConsoleThenEnds) {
     ScreenBuffer screen(0x07, /*inheritable=*/true);
     ASSERT_TRUE(screen.valid());
     const std::string exe = File("Data\\zelram.exe");
-    std::string commandLine = e2e::Quoted(exe);
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    si.hStdOutput = screen.handle();
-    si.hStdError = screen.handle();
-    PROCESS_INFORMATION pi{};
-    ASSERT_TRUE(CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                               Folder().c_str(), &si, &pi))
-        << "cannot start " << exe << ": error " << GetLastError();
-    win32::UniqueHandle process(pi.hProcess), thread(pi.hThread);
-    ASSERT_EQ(WaitForSingleObject(process.get(), 120'000), WAIT_OBJECT_0);
-    DWORD exitCode = 99;
-    GetExitCodeProcess(process.get(), &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    const ProgramRun run = RunOnScreen(screen, exe, e2e::Quoted(exe), Folder().c_str());
+    ASSERT_TRUE(run.ended) << run.error;
+    EXPECT_EQ(run.exitCode, 0u);
 
     // The final screen, as the user reads it before it closes.
     EXPECT_EQ(Trimmed(screen.Row(1)), "            ZelRam 2.0 - Korvane memory purge");

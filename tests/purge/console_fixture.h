@@ -68,6 +68,40 @@ private:
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
+// A console program run to its end with `screen` as its output, as a test of
+// its final screen needs it.
+struct ProgramRun {
+    bool ended = false;
+    DWORD exitCode = 99;
+    std::string error;  // why it did not start or end
+};
+
+inline ProgramRun RunOnScreen(const ScreenBuffer& screen, const std::string& exe, std::string commandLine,
+                              const char* folder = nullptr, DWORD timeoutMs = 120'000) {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = screen.handle();
+    si.hStdError = screen.handle();
+    PROCESS_INFORMATION pi{};
+    ProgramRun run;
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder, &si, &pi)) {
+        run.error = "cannot start " + exe + ": error " + std::to_string(GetLastError());
+        return run;
+    }
+    CloseHandle(pi.hThread);
+    run.ended = WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_OBJECT_0;
+    if (run.ended) {
+        GetExitCodeProcess(pi.hProcess, &run.exitCode);
+    } else {
+        run.error = exe + " did not end";
+        TerminateProcess(pi.hProcess, 1);
+    }
+    CloseHandle(pi.hProcess);
+    return run;
+}
+
 // A row as the program draws it: runs of text, each in one attribute.
 struct Run {
     std::string text;

@@ -12,6 +12,8 @@
 namespace zelram {
 namespace {
 
+using testing::ProgramRun;
+using testing::RunOnScreen;
 using testing::ScreenBuffer;
 
 std::string Trimmed(std::string text) {
@@ -34,23 +36,9 @@ TEST(ZelramProgram, PurgesTheMachineAndReportsOnItsConsole) {
     ASSERT_TRUE(buffer.valid());
 
     const std::string exe = KORVANE_PROGRAM_DIR "/Data/zelram.exe";
-    std::string commandLine = "zelram.exe /fast extra arguments";  // ignored by the tool
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    si.hStdOutput = buffer.handle();
-    si.hStdError = buffer.handle();
-    PROCESS_INFORMATION pi{};
-    ASSERT_TRUE(CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                               &si, &pi))
-        << "cannot start " << exe << ": error " << GetLastError();
-    CloseHandle(pi.hThread);
-    ASSERT_EQ(WaitForSingleObject(pi.hProcess, 120'000), WAIT_OBJECT_0);
-    DWORD exitCode = 99;
-    GetExitCodeProcess(pi.hProcess, &exitCode);
-    CloseHandle(pi.hProcess);
-    EXPECT_EQ(exitCode, 0u);
+    const ProgramRun run = RunOnScreen(buffer, exe, "zelram.exe /fast extra arguments");  // arguments it ignores
+    ASSERT_TRUE(run.ended) << run.error;
+    EXPECT_EQ(run.exitCode, 0u);
 
     SystemMemory memory;
     const auto megabytes = static_cast<std::int32_t>(MegabytesOf(memory.TotalPhys()));
