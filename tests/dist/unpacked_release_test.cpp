@@ -39,7 +39,7 @@ struct PeHeader {
     std::uint32_t timeStamp = 1;
 };
 
-// The machine and time stamp fields of a program's file header, read as Explorer would find them.
+// The machine and time-stamp fields of a program's file header.
 PeHeader ReadPeHeader(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::vector<char> bytes(4096);
@@ -47,7 +47,7 @@ PeHeader ReadPeHeader(const std::string& path) {
     PeHeader header;
     std::uint32_t pe = 0;
     std::memcpy(&pe, bytes.data() + 0x3C, sizeof pe);
-    if (file.gcount() < 0x40 || pe + 12 > static_cast<std::uint32_t>(file.gcount()) ||
+    if (file.gcount() < 0x40 || std::uint64_t{pe} + 12 > static_cast<std::uint64_t>(file.gcount()) ||
         std::memcmp(bytes.data() + pe, "PE\0\0", 4) != 0)
         return header;
     std::memcpy(&header.machine, bytes.data() + pe + 4, sizeof header.machine);
