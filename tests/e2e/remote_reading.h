@@ -90,7 +90,8 @@ inline std::string StatusBarText(HWND bar, int part = 0) {
 
 // The tips of the icons in the notification area: the tools of the taskbar
 // process's tooltip windows (the taskbar draws the icons itself; each icon's
-// tip is one tool). Read in that process's memory, as SB_GETTEXT above.
+// tip is one tool). Read in that process's memory, as SB_GETTEXT above; the
+// tool record is laid out as the reader's, so the reader must be 64-bit as the taskbar is.
 inline std::vector<std::string> NotificationAreaTips() {
     std::vector<std::string> tips;
     const HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
