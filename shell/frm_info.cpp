@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "buffered_paint.h"
 #include "font.h"
 #include "icons.h"
 #include "twips.h"
@@ -32,13 +31,6 @@ constexpr COLORREF kLinkColour = RGB(0, 0, 192);
 constexpr win32::FontSpec kTitleFont{.face = "MS Sans Serif", .points = 12, .bold = true};
 constexpr win32::FontSpec kLinkFont{.face = "MS Sans Serif", .points = 8.25, .underline = true};
 
-// Logical pixels per inch of the device the parent draws on.
-int WindowDpi(HWND window) {
-    win32::WindowDC dc(window);
-    const int dpi = dc.get() ? GetDeviceCaps(dc.get(), LOGPIXELSY) : 0;
-    return dpi > 0 ? dpi : win32::ScreenDpi();
-}
-
 // How wide `text` is in `font`, in pixels. The last glyphs can be drawn a few
 // pixels past the measured advance; an average character's width covers them.
 int TextWidth(HWND window, HFONT font, const char* text) {
@@ -55,15 +47,11 @@ int TextWidth(HWND window, HFONT font, const char* text) {
 
 FrmInfo::FrmInfo(UrlOpener& opener) : opener_(opener) {}
 
-FrmInfo::~FrmInfo() { Unload(); }
-
-int FrmInfo::Px(int twips) const { return win32::TwipsToPixels(twips, dpi_); }
-
-bool FrmInfo::IsOpen() const { return hwnd() != nullptr; }
+FrmInfo::~FrmInfo() { Unload(); }  // here, while ReleaseResources is still this class's
 
 void FrmInfo::Load(HWND parent) {
     if (IsOpen() || !IsWindow(parent)) return;
-    dpi_ = WindowDpi(parent);
+    dpi_ = win32::WindowDpi(parent);
     titleFont_ = win32::MakeFont(kTitleFont, dpi_);
     linkFont_ = win32::MakeFont(kLinkFont, dpi_);
     icon_ = icons::ProgramIcon(Px(kIcon.width));
@@ -104,18 +92,12 @@ void FrmInfo::CreateLabels() {
     if (rigo3_) SetWindowSubclass(rigo3_, Rigo3Proc, kRigo3Subclass, reinterpret_cast<DWORD_PTR>(this));
 }
 
-void FrmInfo::Unload() {
-    if (!IsOpen()) return;
-    DestroyWindow(hwnd());  // WM_DESTROY stops the timer; WM_NCDESTROY forgets the window
-}
-
 void FrmInfo::Timer2_Timer() { Unload(); }
 
 // A failed browser start shows nothing: the window stays until its timer closes it.
 void FrmInfo::rigo3_Click() { OpenBrowser(kProductHost, opener_); }
 
-void FrmInfo::Closing() {
-    Timer2.SetEnabled(false);
+void FrmInfo::ReleaseResources() {
     title_ = rigo3_ = nullptr;
     titleFont_.Reset();
     linkFont_.Reset();
@@ -192,22 +174,10 @@ LRESULT FrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
         DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers everything
-    case WM_PAINT:
-        win32::PaintBuffered(hwnd(), [this](HDC dc) { Paint(dc); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_DESTROY:
-        // Unloaded, closed with its close box, or closed with its parent.
-        Closing();
-        break;
     default:
         break;
     }
-    return win32::Window::HandleMessage(message, wParam, lParam);
+    return win32::TimedWindow::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace shell

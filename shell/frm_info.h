@@ -9,12 +9,12 @@
 #include "gdi.h"
 #include "open_browser.h"
 #include "picture.h"
+#include "timed_window.h"
 #include "timer.h"
-#include "window.h"
 
 namespace shell {
 
-class FrmInfo final : public win32::Window {
+class FrmInfo final : public win32::TimedWindow {
 public:
     static constexpr const char* kCaption = "Info Relase";
     static constexpr UINT_PTR kTimer2 = 1;
@@ -27,9 +27,6 @@ public:
     // Opens the window inside `parent`'s client area, above its other children.
     // While it is open this does nothing: no second window, no timer restart.
     void Load(HWND parent);
-    // Closes it (stops the timer); nothing when closed.
-    void Unload();
-    bool IsOpen() const;
     // The link's control while open: a button drawn as underlined text, so
     // the keyboard reaches it and readers get its text.
     HWND rigo3() const { return rigo3_; }
@@ -37,25 +34,23 @@ public:
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    win32::Timer& ClosingTimer() override { return Timer2; }
+    // Draws the window's own client area; the labels draw themselves.
+    void Paint(HDC dc) const override;
+    void ReleaseResources() override;
 
 private:
     static COLORREF LabelBackground();
     void Timer2_Timer();
     void rigo3_Click();
-    // Draws the window's own client area; WM_PAINT (through a buffer) and WM_PRINTCLIENT both use it.
-    void Paint(HDC dc) const;
     // Draws the title line or the link, for the screen and for WM_PRINTCLIENT alike.
     void DrawLabel(const DRAWITEMSTRUCT& item) const;
     void CreateLabels();
-    // The window's own resources go with it.
-    void Closing();
-    int Px(int twips) const;
     // Enter on the link clicks it, as Space does; the pointer over it is a hand.
     static LRESULT CALLBACK Rigo3Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self);
 
     UrlOpener& opener_;
-    int dpi_ = 96;
     win32::Font titleFont_;
     win32::Font linkFont_;
     win32::PicturePtr icon_;

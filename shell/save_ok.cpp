@@ -1,6 +1,5 @@
 #include "save_ok.h"
 
-#include "buffered_paint.h"
 #include "font.h"
 #include "icons.h"
 #include "twips.h"
@@ -26,26 +25,15 @@ constexpr COLORREF kBorder = RGB(128, 128, 255);
 constexpr COLORREF kTextColour = RGB(0, 0, 64);
 constexpr win32::FontSpec kFont{.face = "Arial", .points = 9, .bold = true};
 
-// Logical pixels per inch of the device the parent draws on.
-int WindowDpi(HWND window) {
-    win32::WindowDC dc(window);
-    const int dpi = dc.get() ? GetDeviceCaps(dc.get(), LOGPIXELSY) : 0;
-    return dpi > 0 ? dpi : win32::ScreenDpi();
-}
-
 }  // namespace
 
 SaveOk::SaveOk() = default;
 
-SaveOk::~SaveOk() { Unload(); }
-
-int SaveOk::Px(int twips) const { return win32::TwipsToPixels(twips, dpi_); }
-
-bool SaveOk::IsOpen() const { return hwnd() != nullptr; }
+SaveOk::~SaveOk() { Unload(); }  // here, while ReleaseResources is still this class's
 
 void SaveOk::Load(HWND parent) {
     if (IsOpen() || !IsWindow(parent)) return;
-    dpi_ = WindowDpi(parent);
+    dpi_ = win32::WindowDpi(parent);
     font_ = win32::MakeFont(kFont, dpi_);
     icon_ = icons::ProgramIcon(Px(kIcon.width));
     RegisterClassOnce(kClassName, CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW),
@@ -63,15 +51,9 @@ void SaveOk::Load(HWND parent) {
     Timer3.SetEnabled(true);
 }
 
-void SaveOk::Unload() {
-    if (!IsOpen()) return;
-    DestroyWindow(hwnd());  // WM_DESTROY stops the timer; WM_NCDESTROY forgets the window
-}
-
 void SaveOk::Timer3_Timer() { Unload(); }
 
-void SaveOk::Closing() {
-    Timer3.SetEnabled(false);
+void SaveOk::ReleaseResources() {
     font_.Reset();
     icon_.reset();
 }
@@ -109,25 +91,13 @@ LRESULT SaveOk::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == kTimer3) Timer3_Timer();
         return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers everything
-    case WM_PAINT:
-        win32::PaintBuffered(hwnd(), [this](HDC dc) { Paint(dc); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MOVE) return 0;  // it cannot be moved
-        break;
-    case WM_DESTROY:
-        // Unloaded, or closed with its parent.
-        Closing();
         break;
     default:
         break;
     }
-    return win32::Window::HandleMessage(message, wParam, lParam);
+    return win32::TimedWindow::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace shell

@@ -8,14 +8,14 @@
 
 #include "gdi.h"
 #include "picture.h"
+#include "timed_window.h"
 #include "timer.h"
-#include "window.h"
 
 namespace shell {
 
 // The short notice that confirms a save of an option file: a child window of
 // the main window that closes itself 2 seconds after it opened.
-class SaveOk final : public win32::Window {
+class SaveOk final : public win32::TimedWindow {
 public:
     static constexpr const char* kText = "Options have been Saved!";
     static constexpr UINT_PTR kTimer3 = 1;
@@ -24,23 +24,18 @@ public:
     // Opens the notice inside `parent`'s client area, above its other children.
     // While it is open this does nothing: no second notice, no timer restart.
     void Load(HWND parent);
-    // Closes it (stops the timer); nothing when closed.
-    void Unload();
-    bool IsOpen() const;
     win32::Timer Timer3{kTimer3, 2000};
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    win32::Timer& ClosingTimer() override { return Timer3; }
+    void Paint(HDC dc) const override;
+    void ReleaseResources() override;
+
 private:
     void Timer3_Timer();
-    // Draws the whole client area; WM_PAINT (through a buffer) and WM_PRINTCLIENT both use it.
-    void Paint(HDC dc) const;
-    // The notice's own resources go with its window.
-    void Closing();
-    int Px(int twips) const;
 
-    int dpi_ = 96;
     win32::Font font_;
     win32::PicturePtr icon_;
 };

@@ -1,6 +1,5 @@
 #include "zel_splash.h"
 
-#include "buffered_paint.h"
 #include "font.h"
 #include "splash_logo.h"
 #include "twips.h"
@@ -40,11 +39,7 @@ RECT Box(const TwipsRect& r, int dpi) {
 
 ZelSplash::ZelSplash() = default;
 
-ZelSplash::~ZelSplash() { Unload(); }
-
-int ZelSplash::Px(int twips) const { return win32::TwipsToPixels(twips, dpi_); }
-
-bool ZelSplash::IsOpen() const { return hwnd() != nullptr; }
+ZelSplash::~ZelSplash() { Unload(); }  // here, while ReleaseResources is still this class's
 
 void ZelSplash::Create() {
     if (IsOpen()) return;
@@ -85,15 +80,9 @@ void ZelSplash::Create() {
     UpdateWindow(hwnd());
 }
 
-void ZelSplash::Unload() {
-    if (!IsOpen()) return;
-    DestroyWindow(hwnd());  // WM_DESTROY stops the timer; WM_NCDESTROY forgets the window
-}
-
 void ZelSplash::Timer1_Timer() { Unload(); }
 
-void ZelSplash::Closing() {
-    Timer1.SetEnabled(false);
+void ZelSplash::ReleaseResources() {
     firstFont_.Reset();
     secondFont_.Reset();
     logo_.Reset();
@@ -142,22 +131,10 @@ LRESULT ZelSplash::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == kTimer1) Timer1_Timer();
         return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers everything
-    case WM_PAINT:
-        win32::PaintBuffered(hwnd(), [this](HDC dc) { Paint(dc); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_DESTROY:
-        // Closed by its tick or by Unload; the program goes on with its main window.
-        Closing();
-        break;
     default:
         break;
     }
-    return win32::Window::HandleMessage(message, wParam, lParam);
+    return win32::TimedWindow::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace shell

@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "gdi.h"
+#include "timed_window.h"
 #include "timer.h"
-#include "window.h"
 
 namespace shell {
 
-class ZelSplash final : public win32::Window {
+class ZelSplash final : public win32::TimedWindow {
 public:
     static constexpr const char* kCaption = "Korvane 2";
     static constexpr UINT_PTR kTimer1 = 1;
@@ -27,25 +27,21 @@ public:
     // Creates the splash hidden, starts Timer1, runs LoadMainWindow, then shows
     // the splash centred above the other windows unless it was closed meanwhile.
     // Once open, this does nothing.
+    // Unload closes it; the program goes on.
     void Create();
-    // Closes it (stops the timer); nothing when closed. The program goes on.
-    void Unload();
-    bool IsOpen() const;
     // Its interval may be set before Create (tests shorten it).
     win32::Timer Timer1{kTimer1, 2000};
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    win32::Timer& ClosingTimer() override { return Timer1; }
+    void Paint(HDC dc) const override;
+    void ReleaseResources() override;
+
 private:
     void Timer1_Timer();
-    // Draws the whole client area; WM_PAINT (through a buffer) and WM_PRINTCLIENT both use it.
-    void Paint(HDC dc) const;
-    // The splash's own resources go with its window.
-    void Closing();
-    int Px(int twips) const;
 
-    int dpi_ = 96;
     win32::Font firstFont_;
     win32::Font secondFont_;
     win32::Bitmap logo_;

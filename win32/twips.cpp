@@ -10,4 +10,10 @@ int ScreenDpi() {
     return dpi > 0 ? dpi : 96;
 }
 
+int WindowDpi(HWND window) {
+    WindowDC dc(window);
+    const int dpi = dc.get() ? GetDeviceCaps(dc.get(), LOGPIXELSY) : 0;
+    return dpi > 0 ? dpi : ScreenDpi();
+}
+
 }  // namespace win32

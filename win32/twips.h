@@ -17,5 +17,7 @@ constexpr int PixelsToTwips(int pixels, int dpi) { return dpi ? pixels * kTwipsP
 
 // Logical pixels per inch of the screen (96 unless the user scaled it and the program is DPI-aware).
 int ScreenDpi();
+// Logical pixels per inch of the device `window` draws on; the screen's when it has none.
+int WindowDpi(HWND window);
 
 }  // namespace win32
