@@ -123,27 +123,15 @@ int Enlarged(HDC dc, int y, int size, COLORREF background, const char* on) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
-    win32::WindowDC screen(nullptr);
-    win32::MemoryDC dc(screen.get());
-    BITMAPINFO bi = win32::TopDownDib(kWidth, kHeight, 32);
-    void* bits = nullptr;
-    win32::Bitmap canvas(CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!canvas) return 1;
-    {
-        win32::SelectScope select(dc.get(), canvas.get());
-        win32::SelectScope font(dc.get(), GetStockObject(DEFAULT_GUI_FONT));
-        Band(dc.get(), 0, 0, kWidth, kHeight, kWhite);
-        SetBkMode(dc.get(), TRANSPARENT);
-
-        int y = 8;
-        y = AllSizes(dc.get(), y, kWhite, "The side menu's pictures at 16, 20, 32 and 48 pixels, on white");
-        y = AllSizes(dc.get(), y, kTaskPane, "The same on the task pane's light blue");
-        y = AsAMenu(dc.get(), y);
-        for (int size : {16, 20}) {
-            y = Enlarged(dc.get(), y, size, kWhite, ", on white");
-            y = Enlarged(dc.get(), y, size, kTaskPane, ", on the task pane");
-        }
-    }
     const std::string path = std::string(argv[1]) + "/menu_icons.png";
-    return testsupport::WritePng(path, kWidth, kHeight, testsupport::BitmapRgb(canvas.get(), kWidth, kHeight)) ? 0 : 1;
+    return testsupport::DrawPng(path, kWidth, kHeight, [](HDC dc) {
+        int y = 8;
+        y = AllSizes(dc, y, kWhite, "The side menu's pictures at 16, 20, 32 and 48 pixels, on white");
+        y = AllSizes(dc, y, kTaskPane, "The same on the task pane's light blue");
+        y = AsAMenu(dc, y);
+        for (int size : {16, 20}) {
+            y = Enlarged(dc, y, size, kWhite, ", on white");
+            y = Enlarged(dc, y, size, kTaskPane, ", on the task pane");
+        }
+    }) ? 0 : 1;
 }

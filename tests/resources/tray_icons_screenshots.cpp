@@ -51,62 +51,49 @@ void Zoomed(HDC dc, const win32::PicturePtr& picture, int size, int x, int y) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
-    win32::WindowDC screen(nullptr);
-    win32::MemoryDC dc(screen.get());
-    BITMAPINFO bi = win32::TopDownDib(kWidth, kHeight, 32);
-    void* bits = nullptr;
-    win32::Bitmap canvas(CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!canvas) return 1;
-    {
-        win32::SelectScope select(dc.get(), canvas.get());
-        win32::SelectScope font(dc.get(), GetStockObject(DEFAULT_GUI_FONT));
-        const RECT all{0, 0, kWidth, kHeight};
-        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SetBkMode(dc.get(), TRANSPARENT);
-
+    const std::string path = std::string(argv[1]) + "/tray_icons.png";
+    return testsupport::DrawPng(path, kWidth, kHeight, [](HDC dc) {
         // Real size on two taskbars: 0..100 % in steps of one, then the 15 memory levels.
         int y = 8;
-        Text(dc.get(), 8, y, "Processor load 0..100 % (IL2 images 1..101), real size, light and dark taskbar");
+        Text(dc, 8, y, "Processor load 0..100 % (IL2 images 1..101), real size, light and dark taskbar");
         y += 20;
         for (COLORREF bar : {kLightBar, kDarkBar}) {
-            Band(dc.get(), y, 2 * 20 + 8, bar);
+            Band(dc, y, 2 * 20 + 8, bar);
             for (int i = 0; i < icons::kCpuLoadImages; ++i)
-                Icon(dc.get(), icons::CpuLoadIcon(i + 1), 16, 8 + (i % 51) * 17, y + 4 + (i / 51) * 20);
+                Icon(dc, icons::CpuLoadIcon(i + 1), 16, 8 + (i % 51) * 17, y + 4 + (i / 51) * 20);
             y += 2 * 20 + 8;
         }
         y += 8;
-        Text(dc.get(), 8, y, "Memory levels A1..A15 (IL1), real size 20 x 20, and squeezed to 16 x 16");
+        Text(dc, 8, y, "Memory levels A1..A15 (IL1), real size 20 x 20, and squeezed to 16 x 16");
         y += 20;
         for (COLORREF bar : {kLightBar, kDarkBar}) {
-            Band(dc.get(), y, 28, bar);
+            Band(dc, y, 28, bar);
             for (int i = 0; i < icons::kMemoryLevelImages; ++i) {
-                Icon(dc.get(), icons::MemoryLevelIcon(i + 1), 20, 8 + i * 24, y + 4);
-                Icon(dc.get(), icons::MemoryLevelIcon(i + 1), 20, 400 + i * 20, y + 6, 16);
+                Icon(dc, icons::MemoryLevelIcon(i + 1), 20, 8 + i * 24, y + 4);
+                Icon(dc, icons::MemoryLevelIcon(i + 1), 20, 400 + i * 20, y + 6, 16);
             }
             y += 28;
         }
 
         // Enlarged four times, pixel for pixel.
         y += 12;
-        Text(dc.get(), 8, y, "Processor pictures enlarged 4 x (load in % under each)");
+        Text(dc, 8, y, "Processor pictures enlarged 4 x (load in % under each)");
         y += 20;
         constexpr int kPerRow = 12, kCell = 16 * kZoom + 8;
         for (int i = 0; i < icons::kCpuLoadImages; ++i) {
             const int x = 8 + (i % kPerRow) * kCell, top = y + (i / kPerRow) * (kCell + 14);
-            Zoomed(dc.get(), icons::CpuLoadIcon(i + 1), 16, x, top);
-            Text(dc.get(), x + 22, top + 16 * kZoom + 1, std::to_string(i) + " %");
+            Zoomed(dc, icons::CpuLoadIcon(i + 1), 16, x, top);
+            Text(dc, x + 22, top + 16 * kZoom + 1, std::to_string(i) + " %");
         }
         y += (icons::kCpuLoadImages + kPerRow - 1) / kPerRow * (kCell + 14) + 4;
-        Text(dc.get(), 8, y, "Memory pictures enlarged 4 x (key under each)");
+        Text(dc, 8, y, "Memory pictures enlarged 4 x (key under each)");
         y += 20;
         for (int i = 0; i < icons::kMemoryLevelImages; ++i) {
             const int x = 8 + (i % 8) * (20 * kZoom + 8), top = y + (i / 8) * (20 * kZoom + 22);
-            Zoomed(dc.get(), icons::MemoryLevelIcon(i + 1), 20, x, top);
+            Zoomed(dc, icons::MemoryLevelIcon(i + 1), 20, x, top);
             char key[8];
             std::snprintf(key, sizeof key, "A%d", i + 1);
-            Text(dc.get(), x + 32, top + 20 * kZoom + 2, key);
+            Text(dc, x + 32, top + 20 * kZoom + 2, key);
         }
-    }
-    const std::string path = std::string(argv[1]) + "/tray_icons.png";
-    return testsupport::WritePng(path, kWidth, kHeight, testsupport::BitmapRgb(canvas.get(), kWidth, kHeight)) ? 0 : 1;
+    }) ? 0 : 1;
 }

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dib.h"
+#include "gdi.h"
 
 namespace testsupport {
 
@@ -102,6 +104,26 @@ inline std::vector<unsigned char> BitmapRgb(HBITMAP bitmap, int width, int heigh
         rgb[i * 3 + 2] = bgra[i * 4];
     }
     return rgb;
+}
+
+// Draws with `draw` on a white width x height canvas (the default GUI font
+// selected, text drawn without a background) and writes it to `path`.
+inline bool DrawPng(const std::string& path, int width, int height, const std::function<void(HDC)>& draw) {
+    win32::WindowDC screen(nullptr);
+    win32::MemoryDC dc(screen.get());
+    BITMAPINFO bi = win32::TopDownDib(width, height, 32);
+    void* bits = nullptr;
+    win32::Bitmap canvas(CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!canvas) return false;
+    {
+        win32::SelectScope select(dc.get(), canvas.get());
+        win32::SelectScope font(dc.get(), GetStockObject(DEFAULT_GUI_FONT));
+        const RECT all{0, 0, width, height};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetBkMode(dc.get(), TRANSPARENT);
+        draw(dc.get());
+    }
+    return WritePng(path, width, height, BitmapRgb(canvas.get(), width, height));
 }
 
 }  // namespace testsupport
