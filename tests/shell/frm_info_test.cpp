@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frm_info.h"
+#include "client_area_fixture.h"
 #include "gray_parent.h"
 #include "twips.h"
 #include "window_shots.h"
@@ -30,29 +31,10 @@ public:
     INT_PTR result = 42;
 };
 
-class FrmInfoTest : public ::testing::Test {
+class FrmInfoTest : public shelltest::ClientAreaTest {
 protected:
-    void SetUp() override {
-        dpi_ = win32::ScreenDpi();
-        parent_.Create(dpi_);
-        ASSERT_TRUE(parent_.hwnd());
-        // The optimizer window fills the main window's client area and clips its siblings.
-        RECT r{};
-        GetClientRect(parent_.hwnd(), &r);
-        sibling_ = CreateWindowExA(0, "STATIC", "RamDef", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, r.right,
-                                   r.bottom, parent_.hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
-        ASSERT_TRUE(sibling_);
-    }
-
-    int Px(int twips) const { return win32::TwipsToPixels(twips, dpi_); }
     // The icon, the title and the link drawn, the labels opaque in `labelBack`.
     void ExpectLabelsOn(COLORREF labelBack);
-
-    std::vector<HWND> Children() const {
-        std::vector<HWND> children;
-        for (HWND c = GetWindow(parent_.hwnd(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
-        return children;
-    }
 
     // A child's place in the client area of `window`.
     static RECT PlaceIn(HWND child, HWND window) {
@@ -62,9 +44,6 @@ protected:
         return r;
     }
 
-    int dpi_ = 96;
-    GrayParent parent_;
-    HWND sibling_ = nullptr;
     RecordingOpener opener_;
 };
 

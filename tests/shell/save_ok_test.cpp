@@ -9,66 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "client_area_fixture.h"
 #include "client_pixels.h"
 #include "dib.h"
 #include "gdi.h"
 #include "gray_parent.h"
 #include "save_ok.h"
 #include "twips.h"
+#include "window_shots.h"
 
 namespace shell {
 namespace {
 
 using shelltest::GrayParent;
+using shelltest::TextOf;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBorder = RGB(128, 128, 255);
 
-class SaveOkTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dpi_ = win32::ScreenDpi();
-        parent_.Create(dpi_);
-        ASSERT_TRUE(parent_.hwnd());
-        // The optimizer window fills the main window's client area before any
-        // notice opens. It clips its siblings: without that, its paints would
-        // cover the notice above it wherever they overlap.
-        RECT r{};
-        GetClientRect(parent_.hwnd(), &r);
-        sibling_ = CreateWindowExA(0, "STATIC", "RamDef", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, r.right,
-                                   r.bottom, parent_.hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
-        ASSERT_TRUE(sibling_);
-    }
-
-    int Px(int twips) const { return win32::TwipsToPixels(twips, dpi_); }
-
-    std::vector<HWND> Children() const {
-        std::vector<HWND> children;
-        for (HWND c = GetWindow(parent_.hwnd(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
-        return children;
-    }
-
-    // Dispatches messages until the notice has closed or `deadlineMs` has passed.
-    static bool PumpUntilClosed(const SaveOk& notice, DWORD deadlineMs) {
-        const ULONGLONG end = GetTickCount64() + deadlineMs;
-        while (notice.IsOpen() && GetTickCount64() < end) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        }
-        return !notice.IsOpen();
-    }
-
-    static std::string TextOf(HWND window) {
-        char text[256] = {};
-        SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-        return text;
-    }
-
-    int dpi_ = 96;
-    GrayParent parent_;
-    HWND sibling_ = nullptr;
-};
+using SaveOkTest = shelltest::ClientAreaTest;
 
 TEST_F(SaveOkTest, OpensAsABorderlessVisibleChildAtItsPlaceAboveTheOtherChildren) {
     SaveOk notice;
@@ -132,7 +91,7 @@ TEST_F(SaveOkTest, LoadWhileOpenOpensNoSecondNoticeAndKeepsTheFirstTimer) {
     EXPECT_EQ(Children(), (std::vector<HWND>{first, sibling_}));
     EXPECT_EQ(notice.Timer3.Interval(), 2000u);
 
-    EXPECT_TRUE(PumpUntilClosed(notice, 1000));
+    EXPECT_TRUE(shelltest::PumpUntil([&] { return !notice.IsOpen(); }, 1000));
     EXPECT_FALSE(IsWindow(first));
     EXPECT_FALSE(notice.Timer3.Enabled());
     EXPECT_EQ(Children(), std::vector<HWND>{sibling_});
