@@ -1,35 +1,55 @@
 #include "file_replace.h"
 
-#include <windows.h>
-
 #include "error_text.h"
 #include "handle.h"
 
 namespace store {
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& error) {
+HANDLE SystemFileSteps::Create(const std::string& path) {
+    return CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool SystemFileSteps::Write(HANDLE file, const std::string& bytes, DWORD& written) {
+    return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+bool SystemFileSteps::Flush(HANDLE file) { return FlushFileBuffers(file); }
+
+bool SystemFileSteps::Replace(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+bool SystemFileSteps::Remove(const std::string& path) { return DeleteFileA(path.c_str()); }
+
+SystemFileSteps& SystemFileSteps::Instance() {
+    static SystemFileSteps steps;
+    return steps;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& error, FileSteps& steps) {
     const std::string temporary = path + ".new";
     {
-        win32::UniqueHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+        win32::UniqueHandle file(steps.Create(temporary));
         if (!file) {
             error = win32::ErrorText(GetLastError());
             return false;
         }
         DWORD written = 0;
-        const BOOL ok = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                        written == bytes.size() && FlushFileBuffers(file.get());
+        const bool wrote = steps.Write(file.get(), bytes, written);
+        const bool ok = wrote && written == bytes.size() && steps.Flush(file.get());
         if (!ok) {
-            const DWORD code = GetLastError();
+            // A write that comes up short succeeds, so GetLastError still holds
+            // an older code (ERROR_ALREADY_EXISTS when a leftover was reused).
+            const DWORD code = wrote && written != bytes.size() ? 0 : GetLastError();
             error = code ? win32::ErrorText(code) : "not all of it could be written";
             file.Reset();
-            DeleteFileA(temporary.c_str());
+            steps.Remove(temporary);
             return false;
         }
     }
-    if (!MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!steps.Replace(temporary, path)) {
         error = win32::ErrorText(GetLastError());
-        DeleteFileA(temporary.c_str());
+        steps.Remove(temporary);
         return false;
     }
     return true;

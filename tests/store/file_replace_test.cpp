@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
+#include "folder_names.h"
+#include "system_text.h"
 #include "temp_folder.h"
 
 namespace store {
 namespace {
 
+using testsupport::FolderNames;
+using testsupport::SystemText;
 using testsupport::TempFolder;
 
 TEST(ReplaceFileContents, WritesExactlyTheBytesAndLeavesNothingBeside) {
@@ -42,6 +49,121 @@ TEST(ReplaceFileContents, FolderThatDoesNotExistIsAnError) {
     EXPECT_FALSE(ReplaceFileContents("C:\\no such folder here\\Settings.inf", "x", error));
     EXPECT_FALSE(error.empty());
 }
+
+// ---- One step at a time failing ----
+
+enum class Step { None, Create, Write, ShortWrite, Flush, Replace };
+
+// The system's own steps, except the one in `failing`, which fails as the
+// system's call would: its reason left in GetLastError, and a write that fails
+// or comes up short having put half of the bytes in. Every call is recorded
+// with the file names only.
+class OneStepFails final : public FileSteps {
+public:
+    Step failing = Step::None;
+    DWORD code = 0;
+    std::vector<std::string> calls;
+
+    HANDLE Create(const std::string& path) override {
+        calls.push_back("create " + NameOf(path));
+        return Fail(Step::Create) ? INVALID_HANDLE_VALUE : System().Create(path);
+    }
+    bool Write(HANDLE file, const std::string& bytes, DWORD& written) override {
+        calls.push_back("write " + std::to_string(bytes.size()));
+        if (failing != Step::Write && failing != Step::ShortWrite) return System().Write(file, bytes, written);
+        if (!System().Write(file, bytes.substr(0, bytes.size() / 2), written)) return false;
+        // A short write succeeds and leaves GetLastError as it was.
+        return failing == Step::ShortWrite || !Fail(Step::Write);
+    }
+    bool Flush(HANDLE file) override {
+        calls.push_back("flush");
+        return !Fail(Step::Flush) && System().Flush(file);
+    }
+    bool Replace(const std::string& from, const std::string& to) override {
+        calls.push_back("replace " + NameOf(from) + " > " + NameOf(to));
+        return !Fail(Step::Replace) && System().Replace(from, to);
+    }
+    bool Remove(const std::string& path) override {
+        calls.push_back("remove " + NameOf(path));
+        return System().Remove(path);
+    }
+
+private:
+    static FileSteps& System() { return SystemFileSteps::Instance(); }
+    static std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
+    bool Fail(Step step) {
+        if (failing != step) return false;
+        SetLastError(code);
+        return true;
+    }
+};
+
+const std::string kOld = "[settings]\r\nscheck2=1\r\nsslider1=75\r\n";
+const std::string kNew =
+    "[settings]\r\nscheck1=0\r\nscheck2=0\r\nscheck3=1\r\nsoption1=False\r\nsoption2=True\r\nsoption3=False\r\n";
+
+TEST(ReplaceFileContents, FlushesTheTemporaryFileBeforeItTakesThePlaceOfTheOld) {
+    TempFolder folder("KorvaneReplaceSteps");
+    const std::string path = folder.Write("Settings.inf", kOld);
+    OneStepFails steps;
+    std::string error;
+    ASSERT_TRUE(ReplaceFileContents(path, kNew, error, steps)) << error;
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"create Settings.inf.new", "write " + std::to_string(kNew.size()),
+                                                     "flush", "replace Settings.inf.new > Settings.inf"}));
+    EXPECT_EQ(folder.Read("Settings.inf"), kNew);
+    EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"Settings.inf"}));
+}
+
+struct StepCase {
+    const char* name;
+    Step failing;
+    DWORD code;          // what the failing call leaves in GetLastError (0: nothing new)
+    const char* reason;  // nullptr: the system's text for `code`
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class FailingStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(FailingStep, LeavesTheOldFileAndNothingElseAndSaysWhy) {
+    const StepCase& c = GetParam();
+    const std::string reason = c.reason ? c.reason : SystemText(c.code);
+    ASSERT_FALSE(reason.empty());
+    // With an old file to keep; with none, where none must appear; and with a
+    // temporary file left by a save that never ended, which the new one reuses.
+    for (const char* before : {"old file", "no file", "stale temporary file"}) {
+        SCOPED_TRACE(before);
+        TempFolder folder("KorvaneReplaceStep");
+        const std::string path = folder.File("Settings.inf");
+        std::vector<std::string> left;
+        if (std::string(before) == "old file") {
+            folder.Write("Settings.inf", kOld);
+            left = {"Settings.inf"};
+        } else if (std::string(before) == "stale temporary file") {
+            folder.Write("Settings.inf.new", "[settings]\r\nscheck");
+        }
+        OneStepFails steps;
+        steps.failing = c.failing;
+        steps.code = c.code;
+        std::string error;
+        EXPECT_FALSE(ReplaceFileContents(path, kNew, error, steps));
+        EXPECT_EQ(error, reason);
+        if (c.failing == Step::Create && std::string(before) == "stale temporary file") left = {"Settings.inf.new"};
+        EXPECT_EQ(FolderNames(folder.path()), left);
+        if (!left.empty() && left[0] == "Settings.inf") {
+            EXPECT_EQ(folder.Read("Settings.inf"), kOld);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailingStep,
+    ::testing::Values(StepCase{"CreateTemporary", Step::Create, ERROR_ACCESS_DENIED, nullptr},
+                      StepCase{"Write", Step::Write, ERROR_DISK_FULL, nullptr},
+                      StepCase{"WriteComesUpShort", Step::ShortWrite, 0, "not all of it could be written"},
+                      StepCase{"Flush", Step::Flush, ERROR_HANDLE_DISK_FULL, nullptr},
+                      StepCase{"Replace", Step::Replace, ERROR_SHARING_VIOLATION, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace store
