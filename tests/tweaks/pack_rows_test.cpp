@@ -1,0 +1,322 @@
+// Every row of the pack table, the cache levels and the memory-size files run
+// through the panels' own buttons, with the editor's command line, the pack's
+// name in the messages, the state on screen and Boost.inf all written out here
+// as the user and the registry editor get them. The Windows and program
+// folders are fixed paths with blanks, so that every expected text is whole.
+#include <string>
+
+#include "client_pixels.h"
+#include "tweaks_fixture.h"
+
+namespace tweaks::testing {
+namespace {
+
+using optimizer::PanelId;
+
+#define KV_ROOT "C:\\Korvane Pack Rows"
+#define KV_WINDOWS KV_ROOT "\\WINDOWS"
+#define KV_PROGRAM KV_ROOT "\\Program Files\\Korvane"
+#define KV_DATA KV_PROGRAM "\\Data\\"
+// The start of every command line: the editor, "/s" and the opening quote of the file.
+#define KV_EDITOR KV_WINDOWS "\\regedit.exe /s \"" KV_DATA
+
+constexpr const char* kEditorPath = KV_WINDOWS "\\regedit.exe";
+
+constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kGrey = RGB(230, 230, 230);
+
+std::string ReadAll(const std::string& path) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "<missing>";
+    std::string bytes(GetFileSize(h, nullptr), '\0');
+    DWORD got = 0;
+    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    CloseHandle(h);
+    bytes.resize(got);
+    return bytes;
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(h);
+}
+
+void RemoveTree(const std::string& folder) {
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            const std::string path = folder + "\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path);
+            else DeleteFileA(path.c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+// Boost.inf as the program writes it: the seven pack states scheck4 to
+// scheck10 ("0100000": only scheck5 applied) and the chosen cache level (1 to
+// 4, 0 for none).
+std::string BoostInf(const char* states, int level = 0) {
+    const char* keys[] = {"scheck4", "scheck5", "scheck6", "scheck7", "scheck8", "scheck9", "scheck10"};
+    std::string text = "[settings]\r\n";
+    for (int i = 0; i < 7; ++i) text += std::string(keys[i]) + "=" + states[i] + "\r\n";
+    for (int k = 1; k <= 4; ++k) text += "soptionC" + std::to_string(k) + (k == level ? "=True\r\n" : "=False\r\n");
+    return text;
+}
+
+class PackRows : public TweakPacksTest {
+protected:
+    void SetUp() override {
+        TweakPacksTest::SetUp();
+        RemoveTree(KV_ROOT);
+        for (const char* folder : {KV_ROOT, KV_WINDOWS, KV_ROOT "\\Program Files", KV_PROGRAM, KV_PROGRAM "\\Data"})
+            CreateDirectoryA(folder, nullptr);
+        WriteAll(kEditorPath, "");
+        for (const char* file : kPackFiles) WriteAll(std::string(KV_DATA) + file, "REGEDIT4\r\n\r\n");
+        programFolder = KV_PROGRAM;
+        MakePacks([](char* buffer, UINT size) {
+            lstrcpynA(buffer, KV_WINDOWS, static_cast<int>(size));
+            return static_cast<UINT>(lstrlenA(KV_WINDOWS));
+        });
+        ASSERT_EQ(ReadAll(kEditorPath), "");
+    }
+    void TearDown() override {
+        TweakPacksTest::TearDown();
+        RemoveTree(KV_ROOT);
+    }
+
+    // As a user clicks it: a disabled button does nothing.
+    void Click(const char* button) { SendMessageA(window->ControlWindow(button), BM_CLICK, 0, 0); }
+    std::string Boost() { return ReadAll(KV_PROGRAM "\\Boost.inf"); }
+    COLORREF PixelOn(PanelId panel, int xTwips, int yTwips) {
+        window->ShowPanel(panel);
+        return testsupport::ClientPixels(window->panel(panel).hwnd()).At(window->Px(xTwips), window->Px(yTwips));
+    }
+    // The family's display as the start-up makes it.
+    void StartOn(bool ntFamily) {
+        nt = ntFamily;
+        packs->ShowPacks();
+    }
+};
+
+struct PackRow {
+    const char* name;  // as the messages name the pack
+    bool nt;
+    const char* apply;
+    const char* restore;
+    const char* level;  // the cache level chosen before Apply, or null
+    const char* stateLabel;
+    PanelId panel;
+    int x, y;  // twips on the panel: a point of the indicator above its label
+    const char* applyFile;
+    const char* applyLine;
+    const char* restoreLine;
+    std::string afterApply, afterRestore;  // Boost.inf
+};
+
+// In the order the steps run: each family's packs applied one after the other
+// (the states add up in Boost.inf), then restored one after the other.
+const PackRow kRows[] = {
+    {"System Boost for Windows 2k/XP", true, "MySysXpApply", "MySysXpUndo", nullptr, "LabAttivoSysXp",
+     PanelId::FrameSYS, 1402, 3150, KV_DATA "sysboost_XP512MB.reg", KV_EDITOR "sysboost_XP512MB.reg\"",
+     KV_EDITOR "sysboost_XPundo.reg\"", BoostInf("1000000"), BoostInf("0001010")},
+    {"Internet Acceleration for Windows 2k/XP", true, "MyWebXpApply", "MyWebXpUndo", nullptr, "LabAttivoWebXp",
+     PanelId::FrameINTERNET, 1402, 3150, KV_DATA "weboost2kXp.reg", KV_EDITOR "weboost2kXp.reg\"",
+     KV_EDITOR "weboost2kXpundo.reg\"", BoostInf("1001000"), BoostInf("0000010")},
+    {"LAN Optimizer for Windows 2k/XP", true, "MyLanXpApply", "MyLanXpUndo", nullptr, "LabAttivoLanXp",
+     PanelId::FrameLAN, 1402, 3150, KV_DATA "lanboost2k.reg", KV_EDITOR "lanboost2k.reg\"",
+     KV_EDITOR "lanboost2kundo.reg\"", BoostInf("1001010"), BoostInf("0000000")},
+    {"System Boost for Windows 98/ME", false, "MySys98Apply", "MySys98Undo", nullptr, "LabAttivoSys98",
+     PanelId::FrameSYS, 1402, 4350, KV_DATA "sysboost_9xAll.reg", KV_EDITOR "sysboost_9xAll.reg\"",
+     KV_EDITOR "sysboost_9xAllundo.reg\"", BoostInf("0100000"), BoostInf("0010101", 2)},
+    {"Cache Boost", false, "MyCacheApply", "MyCacheUndo", "OptionCache2", "LabAttivoCache", PanelId::FrameCACHE,
+     1327, 3150, KV_DATA "ZELFast.reg", KV_EDITOR "ZELFast.reg\"", KV_EDITOR "ZELMedium.reg\"",
+     BoostInf("0110000", 2), BoostInf("0000101")},
+    {"Internet Acceleration for Windows 98/ME", false, "MyWeb98Apply", "MyWeb98Undo", nullptr, "LabAttivoWeb98",
+     PanelId::FrameINTERNET, 1402, 4350, KV_DATA "weboost9X.reg", KV_EDITOR "weboost9X.reg\"",
+     KV_EDITOR "weboost9Xundo.reg\"", BoostInf("0110100", 2), BoostInf("0000001")},
+    {"LAN Optimizer for Windows 98/ME", false, "MyLan98Apply", "MyLan98Undo", nullptr, "LabAttivoLan98",
+     PanelId::FrameLAN, 1402, 4350, KV_DATA "lanboost9x.reg", KV_EDITOR "lanboost9x.reg\"",
+     KV_EDITOR "lanboost9xundo.reg\"", BoostInf("0110101", 2), BoostInf("0000000")},
+};
+
+// On each family: the other family's buttons do nothing; each pack's Apply
+// with its file missing tells the user and changes nothing, then runs its file
+// and shows the pack applied; each Restore with the editor missing tells the
+// user, then runs the undo file and shows it not applied.
+TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
+    int saves = 0;
+    for (const bool family : {true, false}) {
+        StartOn(family);
+        const char* familyName = family ? "2k/XP" : "98/ME";
+        for (const PackRow& other : kRows) {
+            if (other.nt == family) continue;
+            Click(other.apply);
+            Click(other.restore);
+            EXPECT_TRUE(launcher.started.empty()) << other.name << " on " << familyName;
+            EXPECT_TRUE(messages.shown.empty()) << other.name << " on " << familyName;
+            EXPECT_EQ(PixelOn(other.panel, other.x, other.y), kGrey) << other.name << " on " << familyName;
+        }
+        std::string boost = Boost();
+        for (const PackRow& row : kRows) {
+            if (row.nt != family) continue;
+            SCOPED_TRACE(std::string(row.name) + ", Apply");
+            EXPECT_EQ(window->label(row.stateLabel).Text(), "Not Active");
+            EXPECT_EQ(PixelOn(row.panel, row.x, row.y), kRed);
+            if (row.level) window->option(row.level).SetValue(true);
+
+            DeleteFileA(row.applyFile);
+            Click(row.apply);
+            EXPECT_TRUE(launcher.started.empty());
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text,
+                      std::string("The file \"") + row.applyFile + "\" was not found.\r\n" + row.name +
+                          " was left as it was.");
+            EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+            EXPECT_EQ(window->label(row.stateLabel).Text(), "Not Active");
+            EXPECT_EQ(Boost(), boost) << "not written again";
+            messages.shown.clear();
+
+            WriteAll(row.applyFile, "REGEDIT4\r\n\r\n");
+            Click(row.apply);
+            ASSERT_EQ(launcher.started.size(), 1u);
+            EXPECT_EQ(launcher.started[0].path, kEditorPath);
+            EXPECT_EQ(launcher.started[0].commandLine, row.applyLine);
+            EXPECT_EQ(launcher.started[0].show, SW_SHOWNORMAL);
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(window->label(row.stateLabel).Text(), "Active");
+            EXPECT_EQ(PixelOn(row.panel, row.x, row.y), kGreen);
+            boost = Boost();
+            EXPECT_EQ(boost, row.afterApply);
+            EXPECT_EQ(notices, ++saves);
+            EXPECT_EQ(beeper.beeps, saves);
+            launcher.started.clear();
+            Click(row.apply);  // applied: only Restore answers
+            EXPECT_TRUE(launcher.started.empty());
+        }
+        for (const PackRow& row : kRows) {
+            if (row.nt != family) continue;
+            SCOPED_TRACE(std::string(row.name) + ", Restore");
+            DeleteFileA(kEditorPath);
+            Click(row.restore);
+            EXPECT_TRUE(launcher.started.empty());
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text,
+                      std::string("The registry editor \"" KV_WINDOWS "\\regedit.exe\" was not found.\r\n") +
+                          row.name + " was left as it was.");
+            EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+            EXPECT_EQ(window->label(row.stateLabel).Text(), "Active");
+            EXPECT_EQ(Boost(), boost) << "not written again";
+            messages.shown.clear();
+
+            WriteAll(kEditorPath, "");
+            Click(row.restore);
+            ASSERT_EQ(launcher.started.size(), 1u);
+            EXPECT_EQ(launcher.started[0].path, kEditorPath);
+            EXPECT_EQ(launcher.started[0].commandLine, row.restoreLine);
+            EXPECT_EQ(launcher.started[0].show, SW_SHOWNORMAL);
+            EXPECT_EQ(window->label(row.stateLabel).Text(), "Not Active");
+            EXPECT_EQ(PixelOn(row.panel, row.x, row.y), kRed);
+            boost = Boost();
+            EXPECT_EQ(boost, row.afterRestore);
+            EXPECT_EQ(notices, ++saves);
+            launcher.started.clear();
+            Click(row.restore);  // not applied: only Apply answers
+            EXPECT_TRUE(launcher.started.empty());
+        }
+    }
+}
+
+// Each of the four levels applies its own file and is saved with the pack;
+// Restore always runs the "Media" file and leaves no level chosen.
+TEST_F(PackRows, CacheBoostAppliesTheFileOfEachLevel) {
+    StartOn(false);
+    Click("MyCacheApply");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Selezionare un Livello Cache!");
+    EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+    EXPECT_EQ(messages.shown[0].type, static_cast<UINT>(MB_OK));
+    EXPECT_TRUE(launcher.started.empty());
+    EXPECT_EQ(Boost(), "<missing>");
+    messages.shown.clear();
+
+    const struct {
+        const char* option;
+        const char* caption;  // what the user reads beside it
+        const char* line;
+        int level;
+    } levels[] = {
+        {"OptionCache1", "Media", KV_EDITOR "ZELMedium.reg\"", 1},
+        {"OptionCache2", "Fast", KV_EDITOR "ZELFast.reg\"", 2},
+        {"OptionCache3", "Super", KV_EDITOR "ZELSuper.reg\"", 3},
+        {"OptionCache4", "Turbo", KV_EDITOR "ZELTurbo.reg\"", 4},
+    };
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.caption);
+        EXPECT_EQ(window->option(l.option).Text(), l.caption);
+        window->option(l.option).SetValue(true);
+        Click("MyCacheApply");
+        ASSERT_EQ(launcher.started.size(), 1u);
+        EXPECT_EQ(launcher.started[0].commandLine, l.line);
+        EXPECT_EQ(window->label("LabAttivoCache").Text(), "Active");
+        EXPECT_EQ(Boost(), BoostInf("0010000", l.level));
+        EXPECT_FALSE(window->option(l.option).Enabled()) << "the level stays while the pack is in force";
+
+        Click("MyCacheUndo");
+        ASSERT_EQ(launcher.started.size(), 2u);
+        EXPECT_EQ(launcher.started[1].commandLine, KV_EDITOR "ZELMedium.reg\"");
+        EXPECT_EQ(window->label("LabAttivoCache").Text(), "Not Active");
+        EXPECT_FALSE(window->option(l.option).Value());
+        EXPECT_TRUE(window->option(l.option).Enabled());
+        EXPECT_EQ(Boost(), BoostInf("0000000"));
+        launcher.started.clear();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The memory size of the last refresh in MB, rounded half to even, picks one
+// of four files; sizes on, just below and just above each bound, none of them
+// a whole number of MB.
+TEST_F(PackRows, SystemBoostPicksItsFileOnBothSidesOfEachBound) {
+    constexpr std::int64_t MiB = 1024 * 1024, half = MiB / 2;
+    const struct {
+        std::int64_t bytes;
+        const char* line;
+    } cases[] = {
+        {1, KV_EDITOR "sysboost_XP128MB.reg\""},                      // 0 MB
+        {127 * MiB + half, KV_EDITOR "sysboost_XP128MB.reg\""},       // 127.5: 128
+        {128 * MiB + half, KV_EDITOR "sysboost_XP128MB.reg\""},       // 128.5: 128, the even one
+        {128 * MiB + half + 1, KV_EDITOR "sysboost_XP256MB.reg\""},   // just over 128.5: 129
+        {129 * MiB - 1, KV_EDITOR "sysboost_XP256MB.reg\""},          // 129
+        {255 * MiB + half, KV_EDITOR "sysboost_XP256MB.reg\""},       // 255.5: 256
+        {256 * MiB + half, KV_EDITOR "sysboost_XP256MB.reg\""},       // 256.5: 256
+        {256 * MiB + half + 1, KV_EDITOR "sysboost_XP384MB.reg\""},   // 257
+        {384 * MiB + 12345, KV_EDITOR "sysboost_XP384MB.reg\""},      // 384
+        {499 * MiB + half, KV_EDITOR "sysboost_XP384MB.reg\""},       // 499.5: 500
+        {500 * MiB + half, KV_EDITOR "sysboost_XP384MB.reg\""},       // 500.5: 500, the third bound
+        {500 * MiB + half + 1, KV_EDITOR "sysboost_XP512MB.reg\""},   // 501
+        {511 * MiB + 7, KV_EDITOR "sysboost_XP512MB.reg\""},          // 511
+        {4096 * MiB + 3 * half, KV_EDITOR "sysboost_XP512MB.reg\""},  // above 4 GiB
+    };
+    StartOn(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        totalPhys = c.bytes;
+        Click("MySysXpApply");
+        Click("MySysXpUndo");
+        ASSERT_EQ(launcher.started.size(), 2u);
+        EXPECT_EQ(launcher.started[0].commandLine, c.line);
+        EXPECT_EQ(launcher.started[1].commandLine, KV_EDITOR "sysboost_XPundo.reg\"");
+        launcher.started.clear();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace tweaks::testing
