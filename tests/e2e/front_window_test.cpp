@@ -1,0 +1,94 @@
+// A double-click on the tray icon brings the main window to the front, where
+// the user can work it at once: visible and the foreground window, whether it
+// was hidden in the tray or only covered by another program's window.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "program_driver.h"
+
+namespace {
+
+using e2e::ProgramCopy;
+using e2e::RunningProgram;
+
+// Waits while dispatching this thread's messages: the program's activation
+// talks to the test's own window.
+bool WaitPumping(const std::function<bool()>& done, DWORD ms = 10000) {
+    const ULONGLONG until = GetTickCount64() + ms;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        if (done()) return true;
+        if (GetTickCount64() >= until) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+// A plain top-level window of the test, in front of everything once made.
+class OtherWindow {
+public:
+    OtherWindow() {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "KorvaneTestOtherWindow";
+        RegisterClassA(&wc);
+        hwnd_ = CreateWindowExA(0, wc.lpszClassName, "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                                600, 500, nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+    ~OtherWindow() {
+        if (hwnd_) DestroyWindow(hwnd_);
+    }
+    HWND hwnd() const { return hwnd_; }
+    bool BringToFront() {
+        SetForegroundWindow(hwnd_);
+        return WaitPumping([this] { return GetForegroundWindow() == hwnd_; });
+    }
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
+std::string Describe(HWND w) {
+    if (!w) return "no window";
+    char caption[256] = {};
+    GetWindowTextA(w, caption, sizeof caption);
+    return std::string("\"") + caption + "\"";
+}
+
+enum class Before { HiddenInTheTray, CoveredByAnotherWindow };
+
+TEST(TrayDoubleClick, BringsTheMainWindowToTheFront) {
+    ProgramCopy copy("Korvane Front");
+    RunningProgram program(copy);
+    ASSERT_NE(program.window(), nullptr);
+    HWND main = program.window();
+    HWND pic1 = RunningProgram::FindIn(main, "KorvanePictureBox", "Pic1");
+    ASSERT_NE(pic1, nullptr);
+
+    for (Before before : {Before::HiddenInTheTray, Before::CoveredByAnotherWindow}) {
+        const char* what = before == Before::HiddenInTheTray ? "hidden in the tray" : "covered by another window";
+        // Minimising sends the program to the tray.
+        if (before == Before::HiddenInTheTray) {
+            PostMessageA(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            ASSERT_TRUE(WaitPumping([&] { return !IsWindowVisible(main); })) << what;
+        }
+        OtherWindow other;
+        ASSERT_NE(other.hwnd(), nullptr);
+        ASSERT_TRUE(other.BringToFront()) << what << ": the test's window never came to the front";
+        ASSERT_EQ(IsWindowVisible(main) != FALSE, before == Before::CoveredByAnotherWindow) << what;
+
+        // What the notification area sends for a double-click on the icon.
+        PostMessageA(pic1, WM_MOUSEMOVE, 0, WM_LBUTTONDBLCLK);
+        EXPECT_TRUE(WaitPumping([&] { return IsWindowVisible(main) && GetForegroundWindow() == main; }))
+            << what << ": visible " << (IsWindowVisible(main) ? "yes" : "no") << ", in front "
+            << Describe(GetForegroundWindow());
+    }
+}
+
+}  // namespace
