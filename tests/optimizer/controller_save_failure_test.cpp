@@ -1,0 +1,135 @@
+// A Save that the file system refuses, through the optimizer window's Save
+// button, with real refusals the test folder can be made to give: the user
+// reads the whole message with the file and the system's reason, sees no
+// notice and hears no beep, and whatever stood in the way is left as it was.
+// Once the obstacle is gone, the next Save works as usual.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller_fixture.h"
+#include "folder_names.h"
+#include "system_text.h"
+#include "temp_folder.h"
+
+namespace optimizer::testing {
+namespace {
+
+using testsupport::FolderNames;
+using testsupport::SystemText;
+using testsupport::TempFolder;
+
+const std::string kOld = "[settings]\r\nscheck2=1\r\nsslider1=75\r\n";
+constexpr const char* kDefaultSettings =
+    "[settings]\r\nscheck1=0\r\nscheck2=0\r\nscheck3=0\r\nsoption1=False\r\nsoption2=True\r\nsoption3=False\r\n"
+    "soption4=False\r\nsoption5=True\r\nsoption6=True\r\nsoption7=False\r\nsslider1=60\r\nsslider2=5\r\n";
+
+// How the test folder is made to refuse the save, and how it is put right.
+struct Obstacle {
+    const char* name;
+    const char* savedIn;                  // the folder Settings.inf is saved in, below the test folder ("" itself)
+    DWORD code;                           // the reason the system gives
+    std::vector<std::string> leftBehind;  // the test folder's names afterwards
+    bool keepsOldFile;                    // Settings.inf is a file that must keep its bytes
+    std::function<void(const TempFolder&, std::vector<HANDLE>&)> place;
+    std::function<void(const TempFolder&, std::vector<HANDLE>&)> remove;
+};
+
+void PrintTo(const Obstacle& o, std::ostream* os) { *os << o.name; }
+
+void MakeFolder(const TempFolder& f, const char* name) { CreateDirectoryA(f.File(name).c_str(), nullptr); }
+void RemoveFolder(const TempFolder& f, const char* name) { RemoveDirectoryA(f.File(name).c_str()); }
+std::string ReadAll(const std::string& path) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "<missing>";
+    std::string bytes(GetFileSize(h, nullptr), '\0');
+    DWORD got = 0;
+    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    CloseHandle(h);
+    bytes.resize(got);
+    return bytes;
+}
+void CloseAll(std::vector<HANDLE>& held) {
+    for (HANDLE h : held) CloseHandle(h);
+    held.clear();
+}
+
+const Obstacle kObstacles[] = {
+    {"FolderIsGone", "gone", ERROR_PATH_NOT_FOUND, {}, false,
+     [](const TempFolder&, std::vector<HANDLE>&) {},
+     [](const TempFolder& f, std::vector<HANDLE>&) { MakeFolder(f, "gone"); }},
+    {"TemporaryNameIsTakenByAFolder", "", ERROR_ACCESS_DENIED, {"Settings.inf", "Settings.inf.new"}, true,
+     [](const TempFolder& f, std::vector<HANDLE>&) { MakeFolder(f, "Settings.inf.new"); },
+     [](const TempFolder& f, std::vector<HANDLE>&) { RemoveFolder(f, "Settings.inf.new"); }},
+    {"TargetIsAFolder", "", ERROR_ACCESS_DENIED, {"Settings.inf"}, false,
+     [](const TempFolder& f, std::vector<HANDLE>&) {
+         DeleteFileA(f.File("Settings.inf").c_str());
+         MakeFolder(f, "Settings.inf");
+     },
+     [](const TempFolder& f, std::vector<HANDLE>&) { RemoveFolder(f, "Settings.inf"); }},
+    {"TargetHeldOpenWithoutSharing", "", ERROR_ACCESS_DENIED, {"Settings.inf"}, true,
+     [](const TempFolder& f, std::vector<HANDLE>& held) {
+         held.push_back(CreateFileA(f.File("Settings.inf").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
+                                    nullptr));
+     },
+     [](const TempFolder&, std::vector<HANDLE>& held) { CloseAll(held); }},
+};
+
+class SaveRefused : public ControllerTest, public ::testing::WithParamInterface<Obstacle> {
+protected:
+    TempFolder folder{"KorvaneSaveRefused"};
+    std::vector<HANDLE> held;
+    void SetUp() override {
+        ControllerTest::SetUp();
+        const std::string below = GetParam().savedIn;
+        programFolder = below.empty() ? folder.path() : folder.File(below);
+    }
+    void TearDown() override {
+        CloseAll(held);
+        ControllerTest::TearDown();
+    }
+};
+
+TEST_P(SaveRefused, SaysWhichFileAndWhyAndKeepsWhatStoodThere) {
+    const Obstacle& o = GetParam();
+    const std::string path = programFolder + "\\Settings.inf";
+    if (*o.savedIn == '\0') folder.Write("Settings.inf", kOld);
+    o.place(folder, held);
+    const std::string reason = SystemText(o.code);
+    ASSERT_FALSE(reason.empty());
+
+    window->Fire("MySalva_Click");
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Korvane could not save \"" + path + "\": " + reason + "\r\nThe file keeps what it held before.");
+    EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+    EXPECT_EQ(messages.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(beeper.beeps, 0);
+    EXPECT_EQ(FolderNames(folder.path()), o.leftBehind);
+    o.remove(folder, held);
+    if (o.keepsOldFile) {
+        EXPECT_EQ(folder.Read("Settings.inf"), kOld);
+    }
+
+    // The obstacle gone, the same button saves and confirms as usual.
+    window->Fire("MySalva_Click");
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(beeper.beeps, 1);
+    EXPECT_EQ(ReadAll(path), kDefaultSettings);
+    EXPECT_EQ(FolderNames(programFolder), (std::vector<std::string>{"Settings.inf"}));
+    if (*o.savedIn) {
+        DeleteFileA(path.c_str());
+        RemoveDirectoryA(programFolder.c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, SaveRefused, ::testing::ValuesIn(kObstacles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace optimizer::testing
