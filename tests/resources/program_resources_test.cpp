@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,86 @@ TEST(ProgramResources, BothProgramsCarryTheirVersionAndAManifestThatAsksForNothi
         EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
         EXPECT_NE(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string::npos) << "Windows 10 and 11";
         EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos);
+    }
+}
+
+// The version resource as Explorer reads it: the fixed numbers and the strings
+// of the language the resource names in its translation table.
+struct VersionResource {
+    bool found = false;
+    std::string fileVersion, productVersion;        // the fixed numbers, as "a.b.c.d"
+    std::string fileVersionText, productVersionText;  // the strings
+    std::string translation;                        // the first entry, as the block name it points to
+    DWORD signature = 0, fileOS = 0, fileType = 0, flags = 0;
+};
+
+std::string Dotted(DWORD ms, DWORD ls) {
+    return std::to_string(HIWORD(ms)) + "." + std::to_string(LOWORD(ms)) + "." + std::to_string(HIWORD(ls)) + "." +
+           std::to_string(LOWORD(ls));
+}
+
+std::string Narrow(const wchar_t* text) {
+    std::string narrow;
+    for (; text && *text; ++text) narrow.push_back(*text < 128 ? static_cast<char>(*text) : '?');
+    return narrow;
+}
+
+VersionResource ReadVersion(const std::string& file) {
+    const std::wstring wide(file.begin(), file.end());
+    VersionResource v;
+    DWORD ignored = 0;
+    std::vector<BYTE> data(GetFileVersionInfoSizeW(wide.c_str(), &ignored));
+    if (data.empty() || !GetFileVersionInfoW(wide.c_str(), 0, static_cast<DWORD>(data.size()), data.data())) return v;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(data.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) return v;
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    v.found = true;
+    v.signature = fixed->dwSignature;
+    v.fileVersion = Dotted(fixed->dwFileVersionMS, fixed->dwFileVersionLS);
+    v.productVersion = Dotted(fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+    v.fileOS = fixed->dwFileOS;
+    v.fileType = fixed->dwFileType;
+    v.flags = fixed->dwFileFlags & fixed->dwFileFlagsMask;
+    if (VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length) && length >= 4) {
+        const auto* pair = static_cast<const WORD*>(value);
+        char block[16];
+        snprintf(block, sizeof block, "%04x%04x", pair[0], pair[1]);
+        v.translation = block;
+    }
+    const auto text = [&](const wchar_t* name) {
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+        void* found = nullptr;
+        UINT chars = 0;
+        return VerQueryValueW(data.data(), key.c_str(), &found, &chars) ? Narrow(static_cast<const wchar_t*>(found))
+                                                                        : std::string("<none>");
+    };
+    v.fileVersionText = text(L"FileVersion");
+    v.productVersionText = text(L"ProductVersion");
+    return v;
+}
+
+TEST(ProgramResources, VersionNumbersAndVersionStringsTellTheSameRelease) {
+    for (const char* program : {"zel2.exe", "Data\\zelram.exe"}) {
+        SCOPED_TRACE(program);
+        const std::string file = kFolder + "\\" + program;
+        const VersionResource v = ReadVersion(file);
+        ASSERT_TRUE(v.found) << "no version resource in " << file;
+        EXPECT_EQ(v.signature, VS_FFI_SIGNATURE);
+        // Explorer's Details page shows the numbers, its tooltip the strings.
+        EXPECT_EQ(v.fileVersion, "2.1.1.0");
+        EXPECT_EQ(v.productVersion, "2.1.1.0");
+        EXPECT_EQ(v.fileVersionText, "2.1.1");
+        EXPECT_EQ(v.productVersionText, "2.1.1");
+        // The strings are found by the language the translation table names.
+        EXPECT_EQ(v.translation, "040904b0");
+        EXPECT_EQ(v.fileType, static_cast<DWORD>(VFT_APP));
+        EXPECT_EQ(v.fileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
+        EXPECT_EQ(v.flags, 0u) << "a release: no debug, pre-release or patched build";
+        LoadedAsData module(file);
+        ASSERT_TRUE(module.get());
+        const std::string manifest = module.Resource(MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(1));
+        EXPECT_NE(manifest.find("version=\"2.1.1.0\""), std::string::npos) << manifest;
     }
 }
 
