@@ -4,6 +4,8 @@
 // notification area and the tray pictures are all fakes that record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,6 +15,7 @@
 
 #include "controller.h"
 #include "cpu_sampler.h"
+#include "modal_loop.h"
 #include "ramdef.h"
 
 namespace optimizer::testing {
@@ -67,16 +70,31 @@ public:
     SYSTEMTIME Now() override { return now; }
 };
 
+// A message box as the user meets it: modal. Until the user answers (after
+// `openMs`) the thread's messages are dispatched, so the window's timers fire
+// and posted notifications arrive while the question is open, as they do
+// under the real box.
 class FakeMessages final : public win32::MessageBoxes {
 public:
     struct Shown {
         std::string text, caption;
         UINT type;
+        std::string context;  // what `describe` told as the box opened
     };
     std::vector<Shown> shown;
     int answer = IDOK;  // the button the user chooses
-    int Show(HWND, const std::string& text, const std::string& caption, UINT type) override {
-        shown.push_back({text, caption, type});
+    DWORD openMs = 20;  // how long the user takes to answer
+    std::function<std::string()> describe;  // the state a test wants to see as a box opens
+    std::function<void()> whileOpen;        // what happens meanwhile (a notification posted...)
+    int open = 0, mostOpen = 0;             // boxes open now, and the most open at once
+    int Show(HWND owner, const std::string& text, const std::string& caption, UINT type) override {
+        shown.push_back({text, caption, type, describe ? describe() : std::string()});
+        mostOpen = std::max(mostOpen, ++open);
+        if (whileOpen) whileOpen();
+        // A box opened under another one is answered at once: a program that
+        // asks again from under its own question would otherwise never end.
+        if (open == 1) testsupport::RunModalLoop(owner, openMs);
+        --open;
         return answer;
     }
 };
@@ -123,6 +141,8 @@ public:
     }
 };
 
+// Records every message, and keeps what the taskbar would show after them: a
+// message changes only the parts its flags name.
 class FakeNotifyArea final : public shell::NotifyArea {
 public:
     struct Sent {
@@ -131,9 +151,19 @@ public:
     };
     std::vector<Sent> sent;
     std::function<void(DWORD message)> onNotify;
+    HICON icon = nullptr;  // the picture shown, null when there is no icon
+    std::string tip;       // the tooltip shown
     bool Notify(DWORD message, NOTIFYICONDATAA& data) override {
         if (onNotify) onNotify(message);
         sent.push_back({message, data});
+        if (message == NIM_DELETE) {
+            icon = nullptr;
+            tip.clear();
+        } else {
+            if (message == NIM_ADD) tip.clear();
+            if (data.uFlags & NIF_ICON) icon = data.hIcon;
+            if (data.uFlags & NIF_TIP) tip.assign(data.szTip, strnlen(data.szTip, sizeof data.szTip));
+        }
         return true;
     }
 };
@@ -204,6 +234,16 @@ public:
     void Beep() override { ++beeps; }
 };
 
+// The optimizer window's timers that run at this moment, as "Timer1 TimerStart" ("" for none).
+inline std::string RunningTimers(RamDef& w) {
+    const std::pair<const char*, const win32::Timer*> timers[] = {
+        {"Timer1", &w.Timer1}, {"TimerDefrag", &w.TimerDefrag}, {"TimerStart", &w.TimerStart}};
+    std::string running;
+    for (const auto& [name, timer] : timers)
+        if (timer->Enabled()) running += running.empty() ? name : std::string(" ") + name;
+    return running;
+}
+
 // Every fake of the machine, for tests that make their own optimizer window.
 struct FakeMachine {
     FakeMemory memory;
@@ -247,6 +287,9 @@ protected:
 
     RamDef* window = nullptr;
     std::unique_ptr<Controller> controller;
+    // The tray pictures the controller draws from; the recording fakes unless
+    // a test sets others before its set-up.
+    TrayPictures* trayPictures = &pictures;
 
     // One window for a group of tests (making one costs up to half a second
     // under Wine), put back to the form's state before each test.
@@ -268,7 +311,10 @@ protected:
         seams.yield = [this] { ++yields; };
         seams.programFile = [this] { return programFile; };
         seams.showNotice = [this] { ++notices; };
+        seams.pictures = trayPictures;
         controller = std::make_unique<Controller>(*window, std::move(seams));
+        // Every question records which timers ran as it opened.
+        messages.describe = [this] { return RunningTimers(*window); };
     }
     void TearDown() override { controller.reset(); }
 
