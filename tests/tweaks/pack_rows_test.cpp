@@ -94,6 +94,22 @@ protected:
     // As a user clicks it: a disabled button does nothing.
     void Click(const char* button) { SendMessageA(window->ControlWindow(button), BM_CLICK, 0, 0); }
     std::string Boost() { return ReadAll(KV_PROGRAM "\\Boost.inf"); }
+    // The command lines the editor was started with since the last Forget, one a line.
+    std::string Started() {
+        std::string lines;
+        for (const auto& s : launcher.started) lines += (lines.empty() ? "" : "\n") + s.commandLine;
+        return lines;
+    }
+    // The messages the user was shown since the last Forget, one a line.
+    std::string Told() {
+        std::string texts;
+        for (const auto& m : messages.shown) texts += (texts.empty() ? "" : "\n") + m.text;
+        return texts;
+    }
+    void Forget() {
+        launcher.started.clear();
+        messages.shown.clear();
+    }
     COLORREF PixelOn(PanelId panel, int xTwips, int yTwips) {
         window->ShowPanel(panel);
         return testsupport::ClientPixels(window->panel(panel).hwnd()).At(window->Px(xTwips), window->Px(yTwips));
@@ -157,11 +173,12 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
         const char* familyName = family ? "2k/XP" : "98/ME";
         for (const PackRow& other : kRows) {
             if (other.nt == family) continue;
+            SCOPED_TRACE(std::string(other.name) + " on a Windows " + familyName);
             Click(other.apply);
             Click(other.restore);
-            EXPECT_TRUE(launcher.started.empty()) << other.name << " on " << familyName;
-            EXPECT_TRUE(messages.shown.empty()) << other.name << " on " << familyName;
-            EXPECT_EQ(PixelOn(other.panel, other.x, other.y), kGrey) << other.name << " on " << familyName;
+            EXPECT_EQ(Started(), "") << "a pack of the other family answered";
+            EXPECT_EQ(Told(), "");
+            EXPECT_EQ(PixelOn(other.panel, other.x, other.y), kGrey);
         }
         std::string boost = Boost();
         for (const PackRow& row : kRows) {
@@ -173,62 +190,60 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
 
             DeleteFileA(row.applyFile);
             Click(row.apply);
-            EXPECT_TRUE(launcher.started.empty());
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text,
-                      std::string("The file \"") + row.applyFile + "\" was not found.\r\n" + row.name +
-                          " was left as it was.");
-            EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+            EXPECT_EQ(Started(), "") << "its file was removed";
+            EXPECT_EQ(Told(), std::string("The file \"") + row.applyFile + "\" was not found.\r\n" + row.name +
+                                  " was left as it was.");
+            if (!messages.shown.empty()) {
+                EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+            }
             EXPECT_EQ(window->label(row.stateLabel).Text(), "Not Active");
             EXPECT_EQ(Boost(), boost) << "not written again";
-            messages.shown.clear();
+            Forget();
 
             WriteAll(row.applyFile, "REGEDIT4\r\n\r\n");
             Click(row.apply);
+            EXPECT_EQ(Started(), row.applyLine);
+            EXPECT_EQ(Told(), "");
             ASSERT_EQ(launcher.started.size(), 1u);
             EXPECT_EQ(launcher.started[0].path, kEditorPath);
-            EXPECT_EQ(launcher.started[0].commandLine, row.applyLine);
             EXPECT_EQ(launcher.started[0].show, SW_SHOWNORMAL);
-            EXPECT_TRUE(messages.shown.empty());
             EXPECT_EQ(window->label(row.stateLabel).Text(), "Active");
             EXPECT_EQ(PixelOn(row.panel, row.x, row.y), kGreen);
             boost = Boost();
             EXPECT_EQ(boost, row.afterApply);
             EXPECT_EQ(notices, ++saves);
             EXPECT_EQ(beeper.beeps, saves);
-            launcher.started.clear();
+            Forget();
             Click(row.apply);  // applied: only Restore answers
-            EXPECT_TRUE(launcher.started.empty());
+            EXPECT_EQ(Started(), "") << "Apply answered on an applied pack";
         }
         for (const PackRow& row : kRows) {
             if (row.nt != family) continue;
             SCOPED_TRACE(std::string(row.name) + ", Restore");
             DeleteFileA(kEditorPath);
             Click(row.restore);
-            EXPECT_TRUE(launcher.started.empty());
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text,
-                      std::string("The registry editor \"" KV_WINDOWS "\\regedit.exe\" was not found.\r\n") +
-                          row.name + " was left as it was.");
-            EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+            EXPECT_EQ(Started(), "") << "the editor was removed";
+            EXPECT_EQ(Told(), std::string("The registry editor \"" KV_WINDOWS "\\regedit.exe\" was not found.\r\n") +
+                                  row.name + " was left as it was.");
             EXPECT_EQ(window->label(row.stateLabel).Text(), "Active");
             EXPECT_EQ(Boost(), boost) << "not written again";
-            messages.shown.clear();
+            Forget();
 
             WriteAll(kEditorPath, "");
             Click(row.restore);
+            EXPECT_EQ(Started(), row.restoreLine);
+            EXPECT_EQ(Told(), "");
             ASSERT_EQ(launcher.started.size(), 1u);
             EXPECT_EQ(launcher.started[0].path, kEditorPath);
-            EXPECT_EQ(launcher.started[0].commandLine, row.restoreLine);
             EXPECT_EQ(launcher.started[0].show, SW_SHOWNORMAL);
             EXPECT_EQ(window->label(row.stateLabel).Text(), "Not Active");
             EXPECT_EQ(PixelOn(row.panel, row.x, row.y), kRed);
             boost = Boost();
             EXPECT_EQ(boost, row.afterRestore);
             EXPECT_EQ(notices, ++saves);
-            launcher.started.clear();
+            Forget();
             Click(row.restore);  // not applied: only Apply answers
-            EXPECT_TRUE(launcher.started.empty());
+            EXPECT_EQ(Started(), "") << "Restore answered on a pack not applied";
         }
     }
 }
@@ -238,13 +253,13 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
 TEST_F(PackRows, CacheBoostAppliesTheFileOfEachLevel) {
     StartOn(false);
     Click("MyCacheApply");
+    EXPECT_EQ(Told(), "Selezionare un Livello Cache!");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Selezionare un Livello Cache!");
     EXPECT_EQ(messages.shown[0].caption, "Korvane2");
     EXPECT_EQ(messages.shown[0].type, static_cast<UINT>(MB_OK));
-    EXPECT_TRUE(launcher.started.empty());
+    EXPECT_EQ(Started(), "");
     EXPECT_EQ(Boost(), "<missing>");
-    messages.shown.clear();
+    Forget();
 
     const struct {
         const char* option;
@@ -262,22 +277,21 @@ TEST_F(PackRows, CacheBoostAppliesTheFileOfEachLevel) {
         EXPECT_EQ(window->option(l.option).Text(), l.caption);
         window->option(l.option).SetValue(true);
         Click("MyCacheApply");
-        ASSERT_EQ(launcher.started.size(), 1u);
-        EXPECT_EQ(launcher.started[0].commandLine, l.line);
+        EXPECT_EQ(Started(), l.line);
         EXPECT_EQ(window->label("LabAttivoCache").Text(), "Active");
         EXPECT_EQ(Boost(), BoostInf("0010000", l.level));
         EXPECT_FALSE(window->option(l.option).Enabled()) << "the level stays while the pack is in force";
+        Forget();
 
         Click("MyCacheUndo");
-        ASSERT_EQ(launcher.started.size(), 2u);
-        EXPECT_EQ(launcher.started[1].commandLine, KV_EDITOR "ZELMedium.reg\"");
+        EXPECT_EQ(Started(), KV_EDITOR "ZELMedium.reg\"");
         EXPECT_EQ(window->label("LabAttivoCache").Text(), "Not Active");
         EXPECT_FALSE(window->option(l.option).Value());
         EXPECT_TRUE(window->option(l.option).Enabled());
         EXPECT_EQ(Boost(), BoostInf("0000000"));
-        launcher.started.clear();
+        EXPECT_EQ(Told(), "");
+        Forget();
     }
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 // The memory size of the last refresh in MB, rounded half to even, picks one
@@ -285,37 +299,37 @@ TEST_F(PackRows, CacheBoostAppliesTheFileOfEachLevel) {
 // a whole number of MB.
 TEST_F(PackRows, SystemBoostPicksItsFileOnBothSidesOfEachBound) {
     constexpr std::int64_t MiB = 1024 * 1024, half = MiB / 2;
+    // Apply, then Restore, which runs the one undo file whichever size was applied.
+#define KV_THEN_UNDO "\"\n" KV_EDITOR "sysboost_XPundo.reg\""
     const struct {
         std::int64_t bytes;
-        const char* line;
+        const char* lines;
     } cases[] = {
-        {1, KV_EDITOR "sysboost_XP128MB.reg\""},                      // 0 MB
-        {127 * MiB + half, KV_EDITOR "sysboost_XP128MB.reg\""},       // 127.5: 128
-        {128 * MiB + half, KV_EDITOR "sysboost_XP128MB.reg\""},       // 128.5: 128, the even one
-        {128 * MiB + half + 1, KV_EDITOR "sysboost_XP256MB.reg\""},   // just over 128.5: 129
-        {129 * MiB - 1, KV_EDITOR "sysboost_XP256MB.reg\""},          // 129
-        {255 * MiB + half, KV_EDITOR "sysboost_XP256MB.reg\""},       // 255.5: 256
-        {256 * MiB + half, KV_EDITOR "sysboost_XP256MB.reg\""},       // 256.5: 256
-        {256 * MiB + half + 1, KV_EDITOR "sysboost_XP384MB.reg\""},   // 257
-        {384 * MiB + 12345, KV_EDITOR "sysboost_XP384MB.reg\""},      // 384
-        {499 * MiB + half, KV_EDITOR "sysboost_XP384MB.reg\""},       // 499.5: 500
-        {500 * MiB + half, KV_EDITOR "sysboost_XP384MB.reg\""},       // 500.5: 500, the third bound
-        {500 * MiB + half + 1, KV_EDITOR "sysboost_XP512MB.reg\""},   // 501
-        {511 * MiB + 7, KV_EDITOR "sysboost_XP512MB.reg\""},          // 511
-        {4096 * MiB + 3 * half, KV_EDITOR "sysboost_XP512MB.reg\""},  // above 4 GiB
+        {1, KV_EDITOR "sysboost_XP128MB.reg" KV_THEN_UNDO},                      // 0 MB
+        {127 * MiB + half, KV_EDITOR "sysboost_XP128MB.reg" KV_THEN_UNDO},       // 127.5: 128
+        {128 * MiB + half, KV_EDITOR "sysboost_XP128MB.reg" KV_THEN_UNDO},       // 128.5: 128, the even one
+        {128 * MiB + half + 1, KV_EDITOR "sysboost_XP256MB.reg" KV_THEN_UNDO},   // just over 128.5: 129
+        {129 * MiB - 1, KV_EDITOR "sysboost_XP256MB.reg" KV_THEN_UNDO},          // 129
+        {255 * MiB + half, KV_EDITOR "sysboost_XP256MB.reg" KV_THEN_UNDO},       // 255.5: 256
+        {256 * MiB + half, KV_EDITOR "sysboost_XP256MB.reg" KV_THEN_UNDO},       // 256.5: 256
+        {256 * MiB + half + 1, KV_EDITOR "sysboost_XP384MB.reg" KV_THEN_UNDO},   // 257
+        {384 * MiB + 12345, KV_EDITOR "sysboost_XP384MB.reg" KV_THEN_UNDO},      // 384
+        {499 * MiB + half, KV_EDITOR "sysboost_XP384MB.reg" KV_THEN_UNDO},       // 499.5: 500
+        {500 * MiB + half, KV_EDITOR "sysboost_XP384MB.reg" KV_THEN_UNDO},       // 500.5: 500, the third bound
+        {500 * MiB + half + 1, KV_EDITOR "sysboost_XP512MB.reg" KV_THEN_UNDO},   // 501
+        {511 * MiB + 7, KV_EDITOR "sysboost_XP512MB.reg" KV_THEN_UNDO},          // 511
+        {4096 * MiB + 3 * half, KV_EDITOR "sysboost_XP512MB.reg" KV_THEN_UNDO},  // above 4 GiB
     };
+#undef KV_THEN_UNDO
     StartOn(true);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.bytes);
         totalPhys = c.bytes;
         Click("MySysXpApply");
         Click("MySysXpUndo");
-        ASSERT_EQ(launcher.started.size(), 2u);
-        EXPECT_EQ(launcher.started[0].commandLine, c.line);
-        EXPECT_EQ(launcher.started[1].commandLine, KV_EDITOR "sysboost_XPundo.reg\"");
-        launcher.started.clear();
+        EXPECT_EQ(Started(), c.lines) << c.bytes << " bytes";
+        EXPECT_EQ(Told(), "");
+        Forget();
     }
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace
