@@ -4,10 +4,38 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
+
 #include "handle.h"
 #include "program_driver.h"
 
 namespace {
+
+// The names a task manager shows.
+std::string ClassName(DWORD priorityClass) {
+    switch (priorityClass) {
+    case IDLE_PRIORITY_CLASS: return "low";
+    case BELOW_NORMAL_PRIORITY_CLASS: return "below normal";
+    case NORMAL_PRIORITY_CLASS: return "normal";
+    case ABOVE_NORMAL_PRIORITY_CLASS: return "above normal";
+    case HIGH_PRIORITY_CLASS: return "high";
+    case REALTIME_PRIORITY_CLASS: return "realtime";
+    }
+    return "class " + std::to_string(priorityClass);
+}
+
+std::string ThreadPriorityName(int priority) {
+    switch (priority) {
+    case THREAD_PRIORITY_IDLE: return "idle";
+    case THREAD_PRIORITY_LOWEST: return "lowest";
+    case THREAD_PRIORITY_BELOW_NORMAL: return "below normal";
+    case THREAD_PRIORITY_NORMAL: return "normal";
+    case THREAD_PRIORITY_ABOVE_NORMAL: return "above normal";
+    case THREAD_PRIORITY_HIGHEST: return "highest";
+    case THREAD_PRIORITY_TIME_CRITICAL: return "time critical";
+    }
+    return "priority " + std::to_string(priority);
+}
 
 using e2e::ProgramCopy;
 using e2e::RunningProgram;
@@ -19,13 +47,12 @@ TEST(StartPriorities, TheProcessRunsHighAndItsWindowThreadHighest) {
 
     win32::UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, program.id()));
     ASSERT_TRUE(process) << "OpenProcess: " << GetLastError();
-    EXPECT_EQ(GetPriorityClass(process.get()), static_cast<DWORD>(HIGH_PRIORITY_CLASS))
-        << "0x80 is high, 0x20 normal";
+    EXPECT_EQ(ClassName(GetPriorityClass(process.get())), "high");
 
     const DWORD uiThread = GetWindowThreadProcessId(program.window(), nullptr);
     win32::UniqueHandle thread(OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, uiThread));
     ASSERT_TRUE(thread) << "OpenThread: " << GetLastError();
-    EXPECT_EQ(GetThreadPriority(thread.get()), THREAD_PRIORITY_HIGHEST) << "2 is highest, 0 normal";
+    EXPECT_EQ(ThreadPriorityName(GetThreadPriority(thread.get())), "highest");
 }
 
 }  // namespace
