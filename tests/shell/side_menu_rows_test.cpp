@@ -178,12 +178,20 @@ TEST_F(SideMenuRows, EveryEntryShowsThePictureCaptionAndArrowOfItsRow) {
         ASSERT_GT(at.left, 0);
         // The body's own colour just left of the picture, inside where the entry answers.
         const COLORREF ground = drawn.At(at.left - 1, at.top);
-        HICON picture = main->ImageList2().Picture(row.picture);
-        ASSERT_NE(picture, nullptr) << "picture " << row.picture;
-        auto expected = std::make_unique<Canvas>(size, size, ground);
-        DrawIconEx(expected->dc(), 0, 0, picture, size, size, 0, nullptr, DI_NORMAL);
-        EXPECT_EQ(expected->Differences(drawn, at.left, at.top), 0)
-            << "the picture drawn is not the image list's picture " << row.picture;
+        auto picture = [&](int number) {
+            auto canvas = std::make_unique<Canvas>(size, size, ground);
+            DrawIconEx(canvas->dc(), 0, 0, main->ImageList2().Picture(number), size, size, 0, nullptr, DI_NORMAL);
+            return canvas;
+        };
+        ASSERT_NE(main->ImageList2().Picture(row.picture), nullptr) << "picture " << row.picture;
+        auto expected = picture(row.picture);
+        if (expected->Differences(drawn, at.left, at.top) != 0) {
+            int shown = 0;
+            for (int n = 1; n <= main->ImageList2().Count() && !shown; ++n)
+                if (picture(n)->Differences(drawn, at.left, at.top) == 0) shown = n;
+            ADD_FAILURE() << "drawn with the image list's picture " << shown << " (0: none of them) instead of "
+                          << row.picture;
+        }
 
         const RECT hit = Item(row);
         const int textLeft = at.right + metrics.iconGap, textWidth = fonts.TextWidth(row.caption, false);
