@@ -1,11 +1,14 @@
 // Automatic purging as saved in Settings.inf: switched on, it says so in the
 // log at the start; it purges only once the start-up's grace period is over,
 // and only while the machine's load meets the thresholds. The thresholds are
-// chosen from this machine's own RAM load, read before the start.
+// chosen from this machine's own RAM load, read before the start. CTest also
+// runs the first test under scripts/with-machine-load, on a faked load that
+// meets them whatever this machine is doing.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -34,11 +37,29 @@ std::vector<std::string> AutomaticPurges(const RunningProgram& program) {
     return e2e::LinesLike(e2e::LogLines(program), e2e::kAnyAutomaticPurgeLine);
 }
 
+ULONGLONG Ticks(const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; }
+
+// The share of the last second this machine's processors were busy, in
+// percent; kernel time includes idle time.
+int MachineProcessorLoad() {
+    FILETIME idle[2], kernel[2], user[2];
+    GetSystemTimes(&idle[0], &kernel[0], &user[0]);
+    Sleep(1000);
+    GetSystemTimes(&idle[1], &kernel[1], &user[1]);
+    const double total = static_cast<double>(Ticks(kernel[1]) - Ticks(kernel[0]) + Ticks(user[1]) - Ticks(user[0]));
+    const double idling = static_cast<double>(Ticks(idle[1]) - Ticks(idle[0]));
+    return total > 0 ? static_cast<int>(std::lround(100.0 * (total - idling) / total)) : 100;
+}
+
 TEST(AutomaticRule, TheFirstPurgeComesAfterTheGracePeriodAndLogsOneLine) {
     // The RAM threshold goes no lower than 60 %, and at 95 % the rule holds off.
     const int load = e2e::MachineRamLoad();
     if (load < 63 || load > 93)
         GTEST_SKIP() << "this machine's RAM load is " << load << " %: no RAM threshold (60 to 90 %) lies below it";
+    // The rule waits for the processor to fall below 50 %; a busy machine may keep it above for good.
+    const int processor = MachineProcessorLoad();
+    if (processor >= 40)
+        GTEST_SKIP() << "this machine's processors are " << processor << " % busy: the rule would wait for them";
     ProgramCopy copy("Korvane Automatic");
     copy.folder().Write("Settings.inf", AutomaticSettings(60));
     const SYSTEMTIME started = e2e::LocalNow();
@@ -48,7 +69,8 @@ TEST(AutomaticRule, TheFirstPurgeComesAfterTheGracePeriodAndLogsOneLine) {
 
     std::vector<std::string> purges;
     ASSERT_TRUE(WaitUntil([&] { return !(purges = AutomaticPurges(program)).empty(); }, 60000))
-        << "no automatic purge; log: " << ::testing::PrintToString(e2e::LogLines(program));
+        << "no automatic purge; log: " << ::testing::PrintToString(e2e::LogLines(program)) << "; the program shows \""
+        << RunningProgram::TextOf(e2e::LabelStartingWith(program, "CPU used:")) << "\"";
     EXPECT_GE(GetTickCount64() - startTick, 7000u) << purges[0];
     if (e2e::LineSeconds(purges[0]) >= e2e::Seconds(started)) {  // not across midnight
         EXPECT_GE(e2e::LineSeconds(purges[0]) - e2e::Seconds(started), 7) << purges[0];
