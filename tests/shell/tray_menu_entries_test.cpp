@@ -11,6 +11,7 @@
 #include "controller_fixture.h"
 #include "mdi_form1.h"
 #include "startup.h"
+#include "temp_folder.h"
 
 namespace shell {
 namespace {
@@ -52,11 +53,11 @@ public:
     }
 };
 
-constexpr const char* kFolder = "C:\\Program Files\\Korvane";
-
 class TrayMenuEntriesTest : public ::testing::Test, protected FakeMachine {
 protected:
     ChooseByPosition trayMenu;
+    // A fresh program folder with a blank in its name: no option file from another test.
+    testsupport::TempFolder folder{"Korvane Tray Menu"};
     std::shared_ptr<std::deque<int>> cpuLoads = std::make_shared<std::deque<int>>(std::deque<int>{3});
     std::unique_ptr<optimizer::Optimizer> optimizer;
     std::unique_ptr<MDIForm1> main;
@@ -66,11 +67,11 @@ protected:
         // Enough memory in use and a processor quiet enough for the automatic
         // rule with its default thresholds (60 and 5).
         memory.SetLoad(70);
-        optimizer::ControllerSeams c = Seams([] { return std::string(kFolder); });
+        optimizer::ControllerSeams c = Seams([this] { return folder.path(); });
         tweaks::TweakSeams t;
         t.launcher = &launcher;
         t.messages = &messages;
-        t.programFolder = [] { return std::string(kFolder); };
+        t.programFolder = [this] { return folder.path(); };
         optimizer::StartupSeams s;
         s.raisePriorities = [] {};
         s.isWinNT = [] { return true; };
@@ -149,7 +150,8 @@ TEST_F(TrayMenuEntriesTest, TheMenuOpensWithEveryEntryInItsPlace) {
     EXPECT_EQ(GetMenuItemCount(menu), 12);
     EXPECT_EQ(GetMenuItemCount(options), 3);
     for (const auto& row : rows) {
-        const std::string where = (row.owner == options ? "Options/" : "") + std::to_string(row.position);
+        const std::string where =
+            std::string(row.owner == options ? "\"Options\", position " : "position ") + std::to_string(row.position);
         char text[64] = {};
         MENUITEMINFOA info{};
         info.cbSize = sizeof info;
@@ -227,8 +229,9 @@ TEST_F(TrayMenuEntriesTest, EveryEntryChosenFromTheMenuDoesWhatItsCaptionSays) {
         }
         if (row.purge == Purge::Normal) {
             ASSERT_EQ(launcher.started.size(), 1u);
-            EXPECT_EQ(launcher.started[0].path, "C:\\Program Files\\Korvane\\Data\\zelram.exe");
-            EXPECT_EQ(launcher.started[0].commandLine, "\"C:\\Program Files\\Korvane\\Data\\zelram.exe\"");
+            EXPECT_EQ(launcher.started[0].path, folder.path() + "\\Data\\zelram.exe");
+            EXPECT_EQ(launcher.started[0].commandLine, "\"" + folder.path() + "\\Data\\zelram.exe\"")
+                << "the path quoted, no arguments";
             EXPECT_EQ(launcher.started[0].show, SW_HIDE);
         } else {
             EXPECT_TRUE(launcher.started.empty()) << "no purge tool started";
