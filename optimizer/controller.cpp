@@ -103,6 +103,7 @@ void Controller::Start(std::unique_ptr<metrics::CpuSampler> sampler) {
 
 void Controller::BeginSampling(std::unique_ptr<metrics::CpuSampler> sampler) {
     started_ = true;
+    stopped_ = false;
     state_.CpuSampler = std::move(sampler);
     if (state_.CpuSampler) state_.CpuSampler->Initialize();
 }
@@ -142,6 +143,7 @@ void Controller::ShowTrayIcon() {
 void Controller::Stop() {
     if (!started_) return;
     started_ = false;
+    stopped_ = true;
     tray_.Remove();
     window_.Timer1.SetEnabled(false);
     if (state_.CpuSampler) {

@@ -112,6 +112,7 @@ private:
     store::OptionStore options_;
     int fastPurges_ = 0;  // fast purges running (they nest through the yields)
     bool started_ = false;
+    bool stopped_ = false;  // shut down: the sampler is gone, and no tick may run after it
 };
 
 }  // namespace optimizer

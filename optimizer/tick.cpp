@@ -37,6 +37,9 @@ constexpr IntervalRow kIntervals[] = {
 }  // namespace
 
 void Controller::Timer1_Timer() {
+    // A fast purge ticks on after a close that came in one of its yields: with
+    // the sampler gone, the tick would report a failure that never happened.
+    if (stopped_) return;
     RamDef& w = window_;
     w.label("LabAggiorna").SetVisible(false);
     metrics::ReadMemoryStatus(w, *seams_.memory, metrics::MemStatus, metrics::MemFigures);
