@@ -71,7 +71,7 @@ public:
 };
 
 // A message box as the user meets it: modal. Until the user answers (after
-// `openMs`) the thread's messages are dispatched, so the window's timers fire
+// `openMs`, or once `answerWhen` holds) the thread's messages are dispatched, so the window's timers fire
 // and posted notifications arrive while the question is open, as they do
 // under the real box.
 class FakeMessages final : public win32::MessageBoxes {
@@ -84,6 +84,7 @@ public:
     std::vector<Shown> shown;
     int answer = IDOK;  // the button the user chooses
     DWORD openMs = 20;  // how long the user takes to answer
+    std::function<bool()> answerWhen;       // or: answered as soon as this holds (openMs at most)
     std::function<std::string()> describe;  // the state a test wants to see as a box opens
     std::function<void()> whileOpen;        // what happens meanwhile (a notification posted...)
     int open = 0, mostOpen = 0;             // boxes open now, and the most open at once
@@ -93,7 +94,7 @@ public:
         if (whileOpen) whileOpen();
         // A box opened under another one is answered at once: a program that
         // asks again from under its own question would otherwise never end.
-        if (open == 1) testsupport::RunModalLoop(owner, openMs);
+        if (open == 1) testsupport::RunModalLoop(owner, openMs, answerWhen);
         --open;
         return answer;
     }

@@ -38,12 +38,13 @@ TEST_F(ControllerTest, AFastPurgeKeepsTheRuleOutWhileItsMessageOutlastsTheBusyPe
     state().DefragBusy = true;
     Tick();  // a good sample first: the rule would hold on it
     SetCpu(-1);
-    messages.openMs = 200;
     // The busy period ends while the first message is open (its timer, made
-    // short here, stands for the ten seconds the user takes).
+    // short here, stands for the ten seconds the user takes); the user
+    // answers once it has.
+    messages.openMs = 10000;
+    messages.answerWhen = [this] { return !state().DefragBusy; };
     messages.whileOpen = [this] {
         if (messages.shown.size() == 1) window->TimerDefrag.SetInterval(1);
-        else messages.openMs = 0;  // the later ones answered at once
     };
     window->Fire("MyFastDef_Click");
     ASSERT_FALSE(messages.shown.empty());

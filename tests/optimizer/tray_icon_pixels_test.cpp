@@ -39,6 +39,14 @@ std::vector<COLORREF> Drawn(HICON icon, int size) {
     return pixels;
 }
 
+// How many pixels of two drawings differ (all of them when the sizes differ).
+size_t Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+    return differing;
+}
+
 // The digits as a user reads them: white strokes seven pixels tall, '#' for ink.
 struct Glyph {
     char digit;
@@ -144,8 +152,10 @@ TEST_F(TrayIconPixels, ProcessorPictureCarriesTheFigureOfTheTooltip) {
         const std::vector<COLORREF> shown = Drawn(notifyArea.icon, 16);
         ASSERT_EQ(shown.size(), 256u) << "no icon to draw";
         EXPECT_EQ(ReadFigure(shown, 16), c.figure);
-        const win32::PicturePtr reference = win32::Picture::FromIcon(icons::MakeIcon(icons::CpuLoadPixels(c.image), 16));
-        EXPECT_EQ(shown, Drawn(reference->icon(), 16)) << "not the picture of image " << c.image;
+        const win32::PicturePtr reference =
+            win32::Picture::FromIcon(icons::MakeIcon(icons::CpuLoadPixels(c.image), 16));
+        EXPECT_EQ(Differing(shown, Drawn(reference->icon(), 16)), 0u)
+            << "pixels unlike the picture of image " << c.image;
     }
 }
 
@@ -178,7 +188,8 @@ TEST_F(TrayIconPixels, MemoryPictureLightsTheLevelOfTheTooltipsLoad) {
         EXPECT_EQ(LitCells(shown), c.level);
         const win32::PicturePtr reference =
             win32::Picture::FromIcon(icons::MakeIcon(icons::MemoryLevelPixels(c.level), 20));
-        EXPECT_EQ(shown, Drawn(reference->icon(), 20)) << "not the picture of level " << c.level;
+        EXPECT_EQ(Differing(shown, Drawn(reference->icon(), 20)), 0u)
+            << "pixels unlike the picture of level " << c.level;
     }
 }
 

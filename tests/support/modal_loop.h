@@ -6,12 +6,15 @@
 // timer or a guard left running under a question.
 #include <windows.h>
 
+#include <functional>
+
 namespace testsupport {
 
-// Dispatches the thread's messages for `ms` milliseconds with the top-level
-// window of `owner` (if any) disabled, as MessageBox does; a WM_QUIT ends the
-// wait early and is posted again for the loop outside.
-inline void RunModalLoop(HWND owner, DWORD ms) {
+// Dispatches the thread's messages with the top-level window of `owner` (if
+// any) disabled, as MessageBox does, until `answered` holds or `ms`
+// milliseconds have passed; a WM_QUIT ends the wait early and is posted again
+// for the loop outside.
+inline void RunModalLoop(HWND owner, DWORD ms, const std::function<bool()>& answered = {}) {
     HWND top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
     const bool disabled = top && IsWindowEnabled(top);
     if (disabled) EnableWindow(top, FALSE);
@@ -29,7 +32,7 @@ inline void RunModalLoop(HWND owner, DWORD ms) {
             DispatchMessageA(&msg);
         }
         const ULONGLONG now = GetTickCount64();
-        if (quit || now >= end) break;
+        if (quit || now >= end || (answered && answered())) break;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
     }
     if (disabled && IsWindow(top)) EnableWindow(top, TRUE);
