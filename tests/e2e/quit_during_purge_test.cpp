@@ -40,7 +40,8 @@ private:
         // The caption as the system keeps it: no message to a thread that waits for this call.
         char caption[256] = {};
         GetWindowTextA(w, caption, sizeof caption);
-        const std::string quoted = std::string("\"") + caption + "\"";
+        // A box closed by the pending quit is heard only as made, before it has a caption.
+        const std::string quoted = caption[0] ? std::string("\"") + caption + "\"" : "a dialog window";
         if (watch_->seen_.find(quoted) == std::string::npos)
             watch_->seen_ += (watch_->seen_.empty() ? "" : ", ") + quoted;
     }
