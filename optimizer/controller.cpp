@@ -52,7 +52,8 @@ store::OptionStoreSeams OptionSeams(const ControllerSeams& s, RamDef& window, sh
             .yield = s.yield,
             .showNotice = std::move(show),
             .programFolder = s.programFolder,
-            .owner = [&window] { return window.hwnd(); }};
+            .owner = [&window] { return window.hwnd(); },
+            .files = s.files};
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ struct ControllerSeams {
     store::Registry* registry = nullptr;
     win32::Beeper* beeper = nullptr;
     std::function<void()> showNotice;  // "Options have been Saved!"; the SaveOk notice on the window
+    store::FileSteps* files = nullptr;  // the file-system calls that save an option file
 };
 
 class Controller {

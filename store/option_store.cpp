@@ -15,6 +15,7 @@ OptionStoreSeams WithDefaults(OptionStoreSeams s) {
     if (!s.showNotice) s.showNotice = [] {};
     if (!s.programFolder) s.programFolder = [] { return win32::ProgramFolder(); };
     if (!s.owner) s.owner = [] { return HWND{}; };
+    if (!s.files) s.files = &SystemFileSteps::Instance();
     return s;
 }
 
@@ -33,7 +34,7 @@ std::string OptionStore::PathOf(const char* file) const {
 void OptionStore::Save(const char* file, std::span<const OptionKey> keys) {
     const std::string path = PathOf(file);
     std::string error;
-    const bool saved = ReplaceFileContents(path, FormatOptionFile(keys, controls_), error);
+    const bool saved = ReplaceFileContents(path, FormatOptionFile(keys, controls_), error, *seams_.files);
     seams_.yield();
     if (!saved) {
         std::string text = "Korvane could not save \"";

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "beeper.h"
+#include "file_replace.h"
 #include "message_box.h"
 #include "option_files.h"
 
@@ -22,6 +23,7 @@ struct OptionStoreSeams {
     std::function<void()> showNotice;            // "Options have been Saved!"
     std::function<std::string()> programFolder;  // where the files lie
     std::function<HWND()> owner;                 // the window a message box belongs to
+    FileSteps* files = nullptr;                  // the file-system calls of a save
 };
 
 class OptionStore {

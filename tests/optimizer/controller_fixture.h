@@ -291,6 +291,8 @@ protected:
     // The tray pictures the controller draws from; the recording fakes unless
     // a test sets others before its set-up.
     TrayPictures* trayPictures = &pictures;
+    // The file-system calls of a save; the system's own unless a test sets others.
+    store::FileSteps* fileSteps = nullptr;
 
     // One window for a group of tests (making one costs up to half a second
     // under Wine), put back to the form's state before each test.
@@ -313,6 +315,7 @@ protected:
         seams.programFile = [this] { return programFile; };
         seams.showNotice = [this] { ++notices; };
         seams.pictures = trayPictures;
+        seams.files = fileSteps;
         controller = std::make_unique<Controller>(*window, std::move(seams));
         // Every question records which timers ran as it opened.
         messages.describe = [this] { return RunningTimers(*window); };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controller_fixture.h"
+#include "failing_file_steps.h"
 #include "folder_names.h"
 #include "system_text.h"
 #include "temp_folder.h"
@@ -18,6 +19,11 @@ namespace optimizer::testing {
 namespace {
 
 using testsupport::FolderNames;
+using testsupport::ReadFileBytes;
+using testsupport::OneStepFails;
+using testsupport::kFailingSteps;
+using testsupport::Step;
+using testsupport::StepCase;
 using testsupport::SystemText;
 using testsupport::TempFolder;
 
@@ -41,16 +47,6 @@ void PrintTo(const Obstacle& o, std::ostream* os) { *os << o.name; }
 
 void MakeFolder(const TempFolder& f, const char* name) { CreateDirectoryA(f.File(name).c_str(), nullptr); }
 void RemoveFolder(const TempFolder& f, const char* name) { RemoveDirectoryA(f.File(name).c_str()); }
-std::string ReadAll(const std::string& path) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return "<missing>";
-    std::string bytes(GetFileSize(h, nullptr), '\0');
-    DWORD got = 0;
-    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
-    CloseHandle(h);
-    bytes.resize(got);
-    return bytes;
-}
 void CloseAll(std::vector<HANDLE>& held) {
     for (HANDLE h : held) CloseHandle(h);
     held.clear();
@@ -120,7 +116,7 @@ TEST_P(SaveRefused, SaysWhichFileAndWhyAndKeepsWhatStoodThere) {
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(beeper.beeps, 1);
-    EXPECT_EQ(ReadAll(path), kDefaultSettings);
+    EXPECT_EQ(ReadFileBytes(path), kDefaultSettings);
     EXPECT_EQ(FolderNames(programFolder), (std::vector<std::string>{"Settings.inf"}));
     if (*o.savedIn) {
         DeleteFileA(path.c_str());
@@ -130,6 +126,46 @@ TEST_P(SaveRefused, SaysWhichFileAndWhyAndKeepsWhatStoodThere) {
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, SaveRefused, ::testing::ValuesIn(kObstacles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each step of the save failing in turn, as the system would fail it: the
+// message the user reads, word for word with the system's reason, and the
+// folder as it was.
+class SaveStepFails : public ControllerTest, public ::testing::WithParamInterface<StepCase> {
+protected:
+    TempFolder folder{"KorvaneSaveStep"};
+    OneStepFails steps;
+    void SetUp() override {
+        fileSteps = &steps;
+        programFolder = folder.path();
+        ControllerTest::SetUp();
+    }
+};
+
+TEST_P(SaveStepFails, SaysWhichFileAndWhyAndLeavesTheFolderAsItWas) {
+    const StepCase& c = GetParam();
+    const std::string path = folder.Write("Settings.inf", kOld);
+    steps.failing = c.failing;
+    steps.code = c.code;
+    const std::string reason = c.reason ? c.reason : SystemText(c.code);
+    ASSERT_FALSE(reason.empty());
+
+    window->Fire("MySalva_Click");
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Korvane could not save \"" + path + "\": " + reason + "\r\nThe file keeps what it held before.");
+    EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+    EXPECT_EQ(messages.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(beeper.beeps, 0);
+    EXPECT_EQ(folder.Read("Settings.inf"), kOld);
+    EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"Settings.inf"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SaveStepFails,
+    ::testing::ValuesIn(kFailingSteps),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace optimizer::testing

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "failing_file_steps.h"
 #include "folder_names.h"
 #include "system_text.h"
 #include "temp_folder.h"
@@ -15,6 +16,10 @@ namespace store {
 namespace {
 
 using testsupport::FolderNames;
+using testsupport::OneStepFails;
+using testsupport::kFailingSteps;
+using testsupport::Step;
+using testsupport::StepCase;
 using testsupport::SystemText;
 using testsupport::TempFolder;
 
@@ -52,52 +57,6 @@ TEST(ReplaceFileContents, FolderThatDoesNotExistIsAnError) {
 
 // ---- One step at a time failing ----
 
-enum class Step { None, Create, Write, ShortWrite, Flush, Replace };
-
-// The system's own steps, except the one in `failing`, which fails as the
-// system's call would: its reason left in GetLastError, and a write that fails
-// or comes up short having put half of the bytes in. Every call is recorded
-// with the file names only.
-class OneStepFails final : public FileSteps {
-public:
-    Step failing = Step::None;
-    DWORD code = 0;
-    std::vector<std::string> calls;
-
-    HANDLE Create(const std::string& path) override {
-        calls.push_back("create " + NameOf(path));
-        return Fail(Step::Create) ? INVALID_HANDLE_VALUE : System().Create(path);
-    }
-    bool Write(HANDLE file, const std::string& bytes, DWORD& written) override {
-        calls.push_back("write " + std::to_string(bytes.size()));
-        if (failing != Step::Write && failing != Step::ShortWrite) return System().Write(file, bytes, written);
-        if (!System().Write(file, bytes.substr(0, bytes.size() / 2), written)) return false;
-        // A short write succeeds and leaves GetLastError as it was.
-        return failing == Step::ShortWrite || !Fail(Step::Write);
-    }
-    bool Flush(HANDLE file) override {
-        calls.push_back("flush");
-        return !Fail(Step::Flush) && System().Flush(file);
-    }
-    bool Replace(const std::string& from, const std::string& to) override {
-        calls.push_back("replace " + NameOf(from) + " > " + NameOf(to));
-        return !Fail(Step::Replace) && System().Replace(from, to);
-    }
-    bool Remove(const std::string& path) override {
-        calls.push_back("remove " + NameOf(path));
-        return System().Remove(path);
-    }
-
-private:
-    static FileSteps& System() { return SystemFileSteps::Instance(); }
-    static std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
-    bool Fail(Step step) {
-        if (failing != step) return false;
-        SetLastError(code);
-        return true;
-    }
-};
-
 const std::string kOld = "[settings]\r\nscheck2=1\r\nsslider1=75\r\n";
 const std::string kNew =
     "[settings]\r\nscheck1=0\r\nscheck2=0\r\nscheck3=1\r\nsoption1=False\r\nsoption2=True\r\nsoption3=False\r\n";
@@ -113,15 +72,6 @@ TEST(ReplaceFileContents, FlushesTheTemporaryFileBeforeItTakesThePlaceOfTheOld) 
     EXPECT_EQ(folder.Read("Settings.inf"), kNew);
     EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"Settings.inf"}));
 }
-
-struct StepCase {
-    const char* name;
-    Step failing;
-    DWORD code;          // what the failing call leaves in GetLastError (0: nothing new)
-    const char* reason;  // nullptr: the system's text for `code`
-};
-
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class FailingStep : public ::testing::TestWithParam<StepCase> {};
 
@@ -158,11 +108,7 @@ TEST_P(FailingStep, LeavesTheOldFileAndNothingElseAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailingStep,
-    ::testing::Values(StepCase{"CreateTemporary", Step::Create, ERROR_ACCESS_DENIED, nullptr},
-                      StepCase{"Write", Step::Write, ERROR_DISK_FULL, nullptr},
-                      StepCase{"WriteComesUpShort", Step::ShortWrite, 0, "not all of it could be written"},
-                      StepCase{"Flush", Step::Flush, ERROR_HANDLE_DISK_FULL, nullptr},
-                      StepCase{"Replace", Step::Replace, ERROR_SHARING_VIOLATION, nullptr}),
+    ::testing::ValuesIn(kFailingSteps),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
