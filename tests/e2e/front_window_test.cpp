@@ -7,25 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "message_pump.h"
 #include "program_driver.h"
 
 namespace {
 
 using e2e::ProgramCopy;
 using e2e::RunningProgram;
-
-// Waits while dispatching this thread's messages: the program's activation
-// talks to the test's own window.
-bool WaitPumping(const std::function<bool()>& done, DWORD ms = 10000) {
-    const ULONGLONG until = GetTickCount64() + ms;
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        if (done()) return true;
-        if (GetTickCount64() >= until) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-}
+using testsupport::PumpUntil;
 
 // A plain top-level window of the test, in front of everything once made.
 class OtherWindow {
@@ -47,7 +36,7 @@ public:
     HWND hwnd() const { return hwnd_; }
     bool BringToFront() {
         SetForegroundWindow(hwnd_);
-        return WaitPumping([this] { return GetForegroundWindow() == hwnd_; });
+        return PumpUntil([this] { return GetForegroundWindow() == hwnd_; }, 10000);
     }
 
 private:
@@ -76,7 +65,7 @@ TEST(TrayDoubleClick, BringsTheMainWindowToTheFront) {
         // Minimising sends the program to the tray.
         if (before == Before::HiddenInTheTray) {
             PostMessageA(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-            ASSERT_TRUE(WaitPumping([&] { return !IsWindowVisible(main); })) << what;
+            ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(main); }, 10000)) << what;
         }
         OtherWindow other;
         ASSERT_NE(other.hwnd(), nullptr);
@@ -85,7 +74,7 @@ TEST(TrayDoubleClick, BringsTheMainWindowToTheFront) {
 
         // What the notification area sends for a double-click on the icon.
         PostMessageA(pic1, WM_MOUSEMOVE, 0, WM_LBUTTONDBLCLK);
-        EXPECT_TRUE(WaitPumping([&] { return IsWindowVisible(main) && GetForegroundWindow() == main; }))
+        EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(main) && GetForegroundWindow() == main; }, 10000))
             << what << ": visible " << (IsWindowVisible(main) ? "yes" : "no") << ", in front "
             << Describe(GetForegroundWindow());
     }

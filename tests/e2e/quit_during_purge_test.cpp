@@ -7,12 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "message_pump.h"
 #include "program_driver.h"
 
 namespace {
 
 using e2e::ProgramCopy;
 using e2e::RunningProgram;
+using testsupport::PumpUntil;
 
 // Every dialog window the process makes, by caption, as an accessibility tool
 // hears of it: a message box that the pending quit closes at once is seen too.
@@ -50,18 +52,6 @@ private:
     std::string seen_;
 };
 
-// Waits while dispatching this thread's messages, which carry the events heard.
-bool WaitPumping(const std::function<bool()>& done, DWORD ms) {
-    const ULONGLONG until = GetTickCount64() + ms;
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        if (done()) return true;
-        if (GetTickCount64() >= until) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-}
-
 TEST(QuitDuringPurge, TheCloseBoxDuringAFastDefragEndsTheProgramWithoutAWord) {
     ProgramCopy copy("Korvane Quit Purge");
     RunningProgram program(copy);
@@ -76,8 +66,8 @@ TEST(QuitDuringPurge, TheCloseBoxDuringAFastDefragEndsTheProgramWithoutAWord) {
     PostMessageA(fast, BM_CLICK, 0, 0);
     PostMessageA(program.window(), WM_CLOSE, 0, 0);
 
-    EXPECT_TRUE(WaitPumping([&] { return program.Ended(); }, 60000)) << "still running a minute after the close";
-    WaitPumping([] { return false; }, 200);  // events still on their way
+    EXPECT_TRUE(PumpUntil([&] { return program.Ended(); }, 60000)) << "still running a minute after the close";
+    testsupport::PumpFor(200);  // events still on their way
     EXPECT_EQ(dialogs.seen(), "") << "message boxes came up after the close";
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(program.process(), &code);

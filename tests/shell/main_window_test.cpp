@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "startup.h"
+#include "optimizer_on_fakes.h"
 #include "temp_folder.h"
 #include "twips.h"
 
@@ -19,15 +18,7 @@ namespace {
 
 using optimizer::PanelId;
 using namespace optimizer::testing;
-
-class RecordingOpener final : public UrlOpener {
-public:
-    std::vector<std::string> opened;
-    INT_PTR Open(const std::string& address) override {
-        opened.push_back(address);
-        return 42;
-    }
-};
+using namespace shell::testing;
 
 // Chooses the entry named in `choose` (none when empty) and can run something
 // while the menu is "open".
@@ -61,19 +52,7 @@ protected:
         optimizer.reset();
     }
     void Load() {
-        optimizer::ControllerSeams c = Seams([this] { return folder.path(); });
-        tweaks::TweakSeams t;
-        t.launcher = &launcher;
-        t.messages = &messages;
-        t.programFolder = [this] { return folder.path(); };
-        optimizer::StartupSeams s;
-        s.raisePriorities = [] {};
-        s.isWinNT = [] { return true; };
-        s.makeSampler = [](bool) {
-            return std::make_unique<FakeSampler>(std::make_shared<FakeSampler::Log>(),
-                                                 std::make_shared<std::deque<int>>(std::deque<int>{10}));
-        };
-        optimizer = std::make_unique<optimizer::Optimizer>(c, t, s);
+        optimizer = OptimizerOnFakes(*this, [this] { return folder.path(); });
         main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, &opener, &trayMenu});
         main->Ended = [this] { ++ended; };
         trayMenu.window = &optimizer->window();

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "client_pixels.h"
-#include "controller_fixture.h"
 #include "gdi.h"
 #include "mdi_form1.h"
+#include "optimizer_on_fakes.h"
 #include "side_menu_metrics.h"
-#include "startup.h"
 #include "temp_folder.h"
 #include "twips.h"
 
@@ -24,19 +23,11 @@ namespace {
 
 using optimizer::PanelId;
 using namespace optimizer::testing;
+using namespace shell::testing;
 using testsupport::ClientPixels;
 
 // The ink of an entry's caption in its resting state.
 constexpr COLORREF kEntryInk = RGB(32, 72, 160);
-
-class RecordingOpener final : public UrlOpener {
-public:
-    std::vector<std::string> opened;
-    INT_PTR Open(const std::string& address) override {
-        opened.push_back(address);
-        return 42;
-    }
-};
 
 // Pixels of a picture made on a bitmap like the screen's, as the menu makes
 // its own, over a ground of one colour.
@@ -117,19 +108,7 @@ protected:
     const SideMenuMetrics metrics{dpi, fonts.LineHeight()};
 
     void SetUp() override {
-        optimizer::ControllerSeams c = Seams([this] { return folder.path(); });
-        tweaks::TweakSeams t;
-        t.launcher = &launcher;
-        t.messages = &messages;
-        t.programFolder = [this] { return folder.path(); };
-        optimizer::StartupSeams s;
-        s.raisePriorities = [] {};
-        s.isWinNT = [] { return true; };
-        s.makeSampler = [](bool) {
-            return std::make_unique<FakeSampler>(std::make_shared<FakeSampler::Log>(),
-                                                 std::make_shared<std::deque<int>>(std::deque<int>{10}));
-        };
-        optimizer = std::make_unique<optimizer::Optimizer>(c, t, s);
+        optimizer = OptimizerOnFakes(*this, [this] { return folder.path(); });
         main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, &opener, nullptr});
         main->Ended = [] {};
         ASSERT_TRUE(main->Load());

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
 #include "mdi_form1.h"
-#include "startup.h"
+#include "optimizer_on_fakes.h"
 #include "temp_folder.h"
 
 namespace shell {
@@ -18,6 +17,7 @@ namespace {
 
 using optimizer::PanelId;
 using namespace optimizer::testing;
+using namespace shell::testing;
 
 // The pop-up menu as the platform runs it, without a screen: the entry is
 // picked by where it stands in the menu handed over (a path of positions, the
@@ -67,18 +67,7 @@ protected:
         // Enough memory in use and a processor quiet enough for the automatic
         // rule with its default thresholds (60 and 5).
         memory.SetLoad(70);
-        optimizer::ControllerSeams c = Seams([this] { return folder.path(); });
-        tweaks::TweakSeams t;
-        t.launcher = &launcher;
-        t.messages = &messages;
-        t.programFolder = [this] { return folder.path(); };
-        optimizer::StartupSeams s;
-        s.raisePriorities = [] {};
-        s.isWinNT = [] { return true; };
-        s.makeSampler = [this](bool) {
-            return std::make_unique<FakeSampler>(std::make_shared<FakeSampler::Log>(), cpuLoads);
-        };
-        optimizer = std::make_unique<optimizer::Optimizer>(c, t, s);
+        optimizer = OptimizerOnFakes(*this, [this] { return folder.path(); }, cpuLoads);
         main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, nullptr, &trayMenu});
         main->Ended = [this] { ++ended; };
         ASSERT_TRUE(main->Load());

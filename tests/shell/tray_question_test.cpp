@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "controller_fixture.h"
 #include "mdi_form1.h"
-#include "startup.h"
+#include "optimizer_on_fakes.h"
 
 namespace shell {
 namespace {
 
 using namespace optimizer::testing;
+using namespace shell::testing;
 
 // The pop-up menu: counts its openings and chooses "Exit".
 class ExitFromMenu final : public TrayMenuPopup {
@@ -37,18 +37,7 @@ protected:
     int ended = 0;
 
     void SetUp() override {
-        optimizer::ControllerSeams c = Seams([] { return std::string("C:\\Program Files\\Korvane"); });
-        tweaks::TweakSeams t;
-        t.launcher = &launcher;
-        t.messages = &messages;
-        optimizer::StartupSeams s;
-        s.raisePriorities = [] {};
-        s.isWinNT = [] { return true; };
-        s.makeSampler = [](bool) {
-            return std::make_unique<FakeSampler>(std::make_shared<FakeSampler::Log>(),
-                                                 std::make_shared<std::deque<int>>(std::deque<int>{10}));
-        };
-        optimizer = std::make_unique<optimizer::Optimizer>(c, t, s);
+        optimizer = OptimizerOnFakes(*this, [] { return std::string("C:\\Program Files\\Korvane"); });
         main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, nullptr, &trayMenu});
         main->Ended = [this] { ++ended; };
         trayMenu.window = &optimizer->window();

@@ -12,6 +12,7 @@
 
 #include "dib.h"
 #include "gdi.h"
+#include "message_pump.h"
 #include "window_render.h"
 
 namespace shelltest {
@@ -103,22 +104,7 @@ inline std::string TextOf(HWND window) {
     return text;
 }
 
-// Dispatches messages until `done` says so or `deadlineMs` has passed; whether it did.
-inline bool PumpUntil(const std::function<bool()>& done, DWORD deadlineMs) {
-    const ULONGLONG end = GetTickCount64() + deadlineMs;
-    while (!done() && GetTickCount64() < end) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(msg.wParam));  // left for whoever looks for it
-                return done();
-            }
-            DispatchMessageA(&msg);
-        }
-    }
-    return done();
-}
+using testsupport::PumpUntil;
 
 // Whether the thread's message loop has been told to end (the message is taken).
 inline bool QuitPosted() {

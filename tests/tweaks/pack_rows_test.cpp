@@ -12,6 +12,8 @@ namespace tweaks::testing {
 namespace {
 
 using optimizer::PanelId;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 #define KV_ROOT "C:\\Korvane Pack Rows"
 #define KV_WINDOWS KV_ROOT "\\WINDOWS"
@@ -23,25 +25,6 @@ using optimizer::PanelId;
 constexpr const char* kEditorPath = KV_WINDOWS "\\regedit.exe";
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kGrey = RGB(230, 230, 230);
-
-std::string ReadAll(const std::string& path) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
-    if (h == INVALID_HANDLE_VALUE) return "<missing>";
-    std::string bytes(GetFileSize(h, nullptr), '\0');
-    DWORD got = 0;
-    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
-    CloseHandle(h);
-    bytes.resize(got);
-    return bytes;
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(h);
-}
 
 void RemoveTree(const std::string& folder) {
     WIN32_FIND_DATAA found{};
@@ -77,14 +60,14 @@ protected:
         RemoveTree(KV_ROOT);
         for (const char* folder : {KV_ROOT, KV_WINDOWS, KV_ROOT "\\Program Files", KV_PROGRAM, KV_PROGRAM "\\Data"})
             CreateDirectoryA(folder, nullptr);
-        WriteAll(kEditorPath, "");
-        for (const char* file : kPackFiles) WriteAll(std::string(KV_DATA) + file, "REGEDIT4\r\n\r\n");
+        WriteFileBytes(kEditorPath, "");
+        for (const char* file : kPackFiles) WriteFileBytes(std::string(KV_DATA) + file, "REGEDIT4\r\n\r\n");
         programFolder = KV_PROGRAM;
         MakePacks([](char* buffer, UINT size) {
             lstrcpynA(buffer, KV_WINDOWS, static_cast<int>(size));
             return static_cast<UINT>(lstrlenA(KV_WINDOWS));
         });
-        ASSERT_EQ(ReadAll(kEditorPath), "");
+        ASSERT_EQ(ReadFileBytes(kEditorPath), "");
     }
     void TearDown() override {
         TweakPacksTest::TearDown();
@@ -93,7 +76,7 @@ protected:
 
     // As a user clicks it: a disabled button does nothing.
     void Click(const char* button) { SendMessageA(window->ControlWindow(button), BM_CLICK, 0, 0); }
-    std::string Boost() { return ReadAll(KV_PROGRAM "\\Boost.inf"); }
+    std::string Boost() { return ReadFileBytes(KV_PROGRAM "\\Boost.inf"); }
     // The command lines the editor was started with since the last Forget, one a line.
     std::string Started() {
         std::string lines;
@@ -200,7 +183,7 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
             EXPECT_EQ(Boost(), boost) << "not written again";
             Forget();
 
-            WriteAll(row.applyFile, "REGEDIT4\r\n\r\n");
+            WriteFileBytes(row.applyFile, "REGEDIT4\r\n\r\n");
             Click(row.apply);
             EXPECT_EQ(Started(), row.applyLine);
             EXPECT_EQ(Told(), "");
@@ -229,7 +212,7 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
             EXPECT_EQ(Boost(), boost) << "not written again";
             Forget();
 
-            WriteAll(kEditorPath, "");
+            WriteFileBytes(kEditorPath, "");
             Click(row.restore);
             EXPECT_EQ(Started(), row.restoreLine);
             EXPECT_EQ(Told(), "");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "message_pump.h"
 #include "window.h"
 
 namespace testsupport {
@@ -42,26 +43,5 @@ protected:
 private:
     std::map<UINT_PTR, int> ticks_;
 };
-
-// Dispatches this thread's messages until `done` holds or `ms` have passed;
-// whether it held. WM_QUIT is not expected here and ends the loop as a failure.
-inline bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
-    const ULONGLONG until = GetTickCount64() + ms;
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) return false;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        if (done()) return true;
-        const ULONGLONG now = GetTickCount64();
-        if (now >= until) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(until - now), QS_ALLINPUT);
-    }
-}
-
-// Dispatches this thread's messages for `ms`.
-inline void PumpFor(DWORD ms) { PumpUntil([] { return false; }, ms); }
 
 }  // namespace testsupport
