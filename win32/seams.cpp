@@ -35,15 +35,15 @@ SystemBeeper& SystemBeeper::Instance() {
     return beeper;
 }
 
-bool ProcessLauncher::Start(const std::string& path, int showCommand, std::string& error) {
+UniqueHandle ProcessLauncher::Start(const std::string& path, int showCommand, std::string& error) {
     std::string commandLine = path;
     commandLine.insert(commandLine.begin(), '"');
     commandLine.push_back('"');
     return StartProcess(path, commandLine, showCommand, error);
 }
 
-bool SystemProcessLauncher::StartProcess(const std::string& application, const std::string& commandLine,
-                                         int showCommand, std::string& error) {
+UniqueHandle SystemProcessLauncher::StartProcess(const std::string& application, const std::string& commandLine,
+                                                 int showCommand, std::string& error) {
     std::string line = commandLine;  // CreateProcessA may write into it
     STARTUPINFOA si{};
     si.cb = sizeof si;
@@ -52,11 +52,10 @@ bool SystemProcessLauncher::StartProcess(const std::string& application, const s
     PROCESS_INFORMATION pi{};
     if (!CreateProcessA(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
         error = ErrorText(GetLastError());
-        return false;
+        return {};
     }
-    // Started and forgotten: neither waited for nor watched.
-    UniqueHandle process(pi.hProcess), thread(pi.hThread);
-    return true;
+    UniqueHandle thread(pi.hThread);
+    return UniqueHandle(pi.hProcess);
 }
 
 SystemProcessLauncher& SystemProcessLauncher::Instance() {

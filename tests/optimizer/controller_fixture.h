@@ -100,26 +100,35 @@ public:
     }
 };
 
+// Each program "started" is an event that stands for its process: it runs
+// until the test ends it, and whoever waits on the handle sees it end.
 class FakeLauncher final : public win32::ProcessLauncher {
 public:
     struct Started {
         std::string path;  // the program file
         int show;
         std::string commandLine;
+        std::shared_ptr<win32::UniqueHandle> process;  // the test's own hold on the stand-in process
     };
     std::vector<Started> started;
     bool fail = false;
     std::function<void()> onStart;
-    bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand,
-                      std::string& error) override {
+    win32::UniqueHandle StartProcess(const std::string& application, const std::string& commandLine,
+                                     int showCommand, std::string& error) override {
         if (onStart) onStart();
         if (fail) {
             error = "The system cannot find the file specified.";
-            return false;
+            return {};
         }
-        started.push_back({application, showCommand, commandLine});
-        return true;
+        auto process = std::make_shared<win32::UniqueHandle>(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        HANDLE given = nullptr;
+        DuplicateHandle(GetCurrentProcess(), process->get(), GetCurrentProcess(), &given, 0, FALSE,
+                        DUPLICATE_SAME_ACCESS);
+        started.push_back({application, showCommand, commandLine, std::move(process)});
+        return win32::UniqueHandle(given);
     }
+    // The program started `i`-th ends.
+    void End(std::size_t i) { SetEvent(started.at(i).process->get()); }
 };
 
 // Small real buffers stand for the large ones; every claim and release is recorded.

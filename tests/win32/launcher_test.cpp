@@ -73,11 +73,10 @@ TEST(SystemProcessLauncher, StartsTheProgramWithTheExactCommandLineAndShowComman
         DeleteFileA(folder.record().c_str());
         const std::string expected = Quoted(folder.probe()) + c.tail;
         std::string error;
-        const bool started = c.plainStart
-                                 ? SystemProcessLauncher::Instance().Start(folder.probe(), c.showCommand, error)
-                                 : SystemProcessLauncher::Instance().StartProcess(folder.probe(), expected,
-                                                                                  c.showCommand, error);
-        ASSERT_TRUE(started) << c.what << ": " << error;
+        const win32::UniqueHandle process =
+            c.plainStart ? SystemProcessLauncher::Instance().Start(folder.probe(), c.showCommand, error)
+                         : SystemProcessLauncher::Instance().StartProcess(folder.probe(), expected, c.showCommand, error);
+        ASSERT_TRUE(process) << c.what << ": " << error;
         EXPECT_EQ(error, "") << c.what;
 
         ProbeFolder::Record r;
@@ -85,6 +84,8 @@ TEST(SystemProcessLauncher, StartsTheProgramWithTheExactCommandLineAndShowComman
         EXPECT_EQ(r.commandLine, expected) << c.what;
         EXPECT_TRUE(r.flags & STARTF_USESHOWWINDOW) << c.what << ": the show command is not marked as given";
         EXPECT_EQ(r.show, static_cast<unsigned>(c.showCommand)) << c.what;
+        // The handle given back is the probe's own process: it ends when the probe does.
+        EXPECT_EQ(WaitForSingleObject(process.get(), 30000), WAIT_OBJECT_0) << c.what;
     }
 }
 
