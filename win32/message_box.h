@@ -9,7 +9,7 @@ namespace win32 {
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // MessageBoxA: the button the user chose (IDOK, IDYES, ...).
+    // MessageBoxW (the texts in UTF-8): the button the user chose (IDOK, IDYES, ...).
     virtual int Show(HWND owner, const std::string& text, const std::string& caption, UINT type) = 0;
 };
 

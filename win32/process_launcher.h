@@ -24,7 +24,7 @@ public:
     UniqueHandle Start(const std::string& path, int showCommand, std::string& error);
 };
 
-// CreateProcessA with the path as the application name, so that no other
+// CreateProcessW with the path as the application name, so that no other
 // program can be started by accident.
 class SystemProcessLauncher final : public ProcessLauncher {
 public:

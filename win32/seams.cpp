@@ -5,6 +5,7 @@
 #include "local_clock.h"
 #include "message_box.h"
 #include "process_launcher.h"
+#include "wide.h"
 
 namespace win32 {
 
@@ -20,7 +21,8 @@ SystemLocalClock& SystemLocalClock::Instance() {
 }
 
 int SystemMessageBoxes::Show(HWND owner, const std::string& text, const std::string& caption, UINT type) {
-    return MessageBoxA(owner, text.c_str(), caption.c_str(), type);
+    // The texts may hold a path in any script: UTF-8 here, UTF-16 on screen.
+    return MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), type);
 }
 
 SystemMessageBoxes& SystemMessageBoxes::Instance() {
@@ -44,13 +46,20 @@ UniqueHandle ProcessLauncher::Start(const std::string& path, int showCommand, st
 
 UniqueHandle SystemProcessLauncher::StartProcess(const std::string& application, const std::string& commandLine,
                                                  int showCommand, std::string& error) {
-    std::string line = commandLine;  // CreateProcessA may write into it
-    STARTUPINFOA si{};
+    // The wide call, so that a program folder outside the ANSI code page works.
+    const std::wstring program = Widen(application);
+    std::wstring line = Widen(commandLine);  // CreateProcessW may write into it
+    if (program.empty() || (line.empty() && !commandLine.empty())) {
+        // No application name would let the command line pick the program.
+        error = ErrorText(ERROR_INVALID_NAME);
+        return {};
+    }
+    STARTUPINFOW si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = static_cast<WORD>(showCommand);
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
         error = ErrorText(GetLastError());
         return {};
     }
@@ -64,12 +73,14 @@ SystemProcessLauncher& SystemProcessLauncher::Instance() {
 }
 
 std::string ErrorText(DWORD code) {
-    char* buffer = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+    // Wide, then UTF-8 like every other text that may reach a message box.
+    wchar_t* buffer = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                        FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
-    std::string text = n && buffer ? std::string(buffer, n) : "error " + std::to_string(code);
+                                   nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    std::string text = n && buffer ? Narrow(std::wstring_view(buffer, n)) : std::string();
     if (buffer) LocalFree(buffer);
+    if (text.empty()) text = "error " + std::to_string(code);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
     return text;
 }
