@@ -2,11 +2,26 @@
 
 #include "error_text.h"
 #include "handle.h"
+#include "wide.h"
 
 namespace store {
 
+namespace {
+
+// The path for a wide call; a path that is not valid UTF-8 stops the call
+// with the system's "invalid name" rather than naming some other file.
+bool WidePath(const std::string& path, std::wstring& wide) {
+    wide = win32::Widen(path);
+    if (wide.empty()) SetLastError(ERROR_INVALID_NAME);
+    return !wide.empty();
+}
+
+}  // namespace
+
 HANDLE SystemFileSteps::Create(const std::string& path) {
-    return CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::wstring wide;
+    if (!WidePath(path, wide)) return INVALID_HANDLE_VALUE;
+    return CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 bool SystemFileSteps::Write(HANDLE file, const std::string& bytes, DWORD& written) {
@@ -16,10 +31,15 @@ bool SystemFileSteps::Write(HANDLE file, const std::string& bytes, DWORD& writte
 bool SystemFileSteps::Flush(HANDLE file) { return FlushFileBuffers(file); }
 
 bool SystemFileSteps::Replace(const std::string& from, const std::string& to) {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    std::wstring wideFrom, wideTo;
+    if (!WidePath(from, wideFrom) || !WidePath(to, wideTo)) return false;
+    return MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
-bool SystemFileSteps::Remove(const std::string& path) { return DeleteFileA(path.c_str()); }
+bool SystemFileSteps::Remove(const std::string& path) {
+    std::wstring wide;
+    return WidePath(path, wide) && DeleteFileW(wide.c_str());
+}
 
 SystemFileSteps& SystemFileSteps::Instance() {
     static SystemFileSteps steps;

@@ -23,7 +23,8 @@ public:
     virtual bool Remove(const std::string& path) = 0;
 };
 
-// CreateFileA, WriteFile, FlushFileBuffers, MoveFileExA (written through) and DeleteFileA.
+// CreateFileW, WriteFile, FlushFileBuffers, MoveFileExW (written through) and
+// DeleteFileW, the paths in UTF-8.
 class SystemFileSteps final : public FileSteps {
 public:
     HANDLE Create(const std::string& path) override;

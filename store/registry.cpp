@@ -1,27 +1,35 @@
 #include "registry.h"
 
 #include "registry_key.h"
+#include "wide.h"
 
 namespace store {
 
+// The wide calls throughout: the Run value holds the program's path, which may
+// hold any character, and REG_SZ in UTF-16 keeps it exactly.
+
 LONG SystemRegistry::SaveString(HKEY hive, const std::string& keyPath, const std::string& name,
                                 const std::string& text) {
+    const std::wstring wideText = win32::Widen(text);
+    if (wideText.empty() && !text.empty()) return ERROR_NO_UNICODE_TRANSLATION;
     win32::RegistryKey key;
-    if (const LONG result = RegCreateKeyA(hive, keyPath.c_str(), key.Receive()); result != ERROR_SUCCESS)
+    if (const LONG result = RegCreateKeyW(hive, win32::Widen(keyPath).c_str(), key.Receive()); result != ERROR_SUCCESS)
         return result;
-    return RegSetValueExA(key.get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                          static_cast<DWORD>(text.size() + 1));
+    return RegSetValueExW(key.get(), win32::Widen(name).c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(wideText.c_str()),
+                          static_cast<DWORD>((wideText.size() + 1) * sizeof(wchar_t)));
 }
 
 LONG SystemRegistry::DeleteValue(HKEY hive, const std::string& keyPath, const std::string& name) {
     win32::RegistryKey key;
-    if (const LONG result = RegOpenKeyA(hive, keyPath.c_str(), key.Receive()); result != ERROR_SUCCESS)
+    if (const LONG result = RegOpenKeyW(hive, win32::Widen(keyPath).c_str(), key.Receive()); result != ERROR_SUCCESS)
         return result;
-    return RegDeleteValueA(key.get(), name.c_str());
+    return RegDeleteValueW(key.get(), win32::Widen(name).c_str());
 }
 
 bool SystemRegistry::HasValue(HKEY hive, const std::string& keyPath, const std::string& name) {
-    return RegGetValueA(hive, keyPath.c_str(), name.c_str(), RRF_RT_ANY, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    return RegGetValueW(hive, win32::Widen(keyPath).c_str(), win32::Widen(name).c_str(), RRF_RT_ANY, nullptr, nullptr,
+                        nullptr) == ERROR_SUCCESS;
 }
 
 SystemRegistry& SystemRegistry::Instance() {

@@ -22,7 +22,8 @@ public:
     virtual bool HasValue(HKEY hive, const std::string& keyPath, const std::string& name) = 0;
 };
 
-// RegCreateKeyA, RegSetValueExA, RegOpenKeyA, RegDeleteValueA, RegCloseKey, RegGetValueA.
+// RegCreateKeyW, RegSetValueExW (REG_SZ in UTF-16), RegOpenKeyW, RegDeleteValueW,
+// RegCloseKey, RegGetValueW; the texts in UTF-8.
 class SystemRegistry final : public Registry {
 public:
     LONG SaveString(HKEY hive, const std::string& keyPath, const std::string& name, const std::string& text) override;

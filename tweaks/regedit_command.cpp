@@ -1,8 +1,21 @@
 #include "regedit_command.h"
 
 #include "rounding.h"
+#include "wide.h"
 
 namespace tweaks {
+
+UINT WindowsFolder(char* buffer, UINT size) {
+    wchar_t wide[MAX_PATH + 1] = {};
+    const UINT n = GetWindowsDirectoryW(wide, MAX_PATH + 1);
+    if (n == 0 || n > MAX_PATH) return 0;
+    const std::string folder = win32::Narrow(std::wstring_view(wide, n));
+    if (folder.empty()) return 0;
+    if (folder.size() >= size) return static_cast<UINT>(folder.size() + 1);
+    folder.copy(buffer, folder.size());
+    buffer[folder.size()] = '\0';
+    return static_cast<UINT>(folder.size());
+}
 
 RegeditCommand BuildRegeditCommand(const WindowsFolderQuery& query) {
     char buffer[255] = {};

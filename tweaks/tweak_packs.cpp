@@ -6,6 +6,7 @@
 #include "pack_display.h"
 #include "program_path.h"
 #include "ramdef.h"
+#include "wide.h"
 
 namespace tweaks {
 
@@ -15,14 +16,17 @@ TweakSeams WithDefaults(TweakSeams s) {
     if (!s.launcher) s.launcher = &win32::SystemProcessLauncher::Instance();
     if (!s.messages) s.messages = &win32::SystemMessageBoxes::Instance();
     if (!s.programFolder) s.programFolder = [] { return win32::ProgramFolder(); };
-    if (!s.windowsFolder) s.windowsFolder = GetWindowsDirectoryA;
+    if (!s.windowsFolder) s.windowsFolder = WindowsFolder;
     if (!s.isWinNT) s.isWinNT = [] { return metrics::IsWinNT(); };
     if (!s.totalPhys) s.totalPhys = [] { return static_cast<std::int64_t>(metrics::MemStatus.dwTotalPhys); };
     return s;
 }
 
 bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    // The wide call: the ANSI one cannot name a file below a folder outside the code page.
+    const std::wstring wide = win32::Widen(path);
+    if (wide.empty()) return false;
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 

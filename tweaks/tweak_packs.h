@@ -24,7 +24,7 @@ struct TweakSeams {
     win32::ProcessLauncher* launcher = nullptr;
     win32::MessageBoxes* messages = nullptr;
     std::function<std::string()> programFolder;  // holds Data\*.reg
-    WindowsFolderQuery windowsFolder;            // GetWindowsDirectoryA
+    WindowsFolderQuery windowsFolder;            // WindowsFolder: the system's, in UTF-8
     std::function<bool()> isWinNT;
     std::function<std::int64_t()> totalPhys;  // the physical memory of the last refresh
 };

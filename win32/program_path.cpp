@@ -2,16 +2,19 @@
 
 #include <windows.h>
 
+#include "wide.h"
+
 namespace win32 {
 
 std::string ProgramFile() {
-    std::string path(MAX_PATH, '\0');
+    // The wide call: the ANSI one turns a folder name outside the code page into question marks.
+    std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (n == 0) return {};
         if (n < path.size()) {
             path.resize(n);
-            return path;
+            return Narrow(path);
         }
         path.resize(path.size() * 2);  // a long path: try again with room for it
     }

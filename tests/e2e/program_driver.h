@@ -12,6 +12,7 @@
 
 #include "handle.h"
 #include "temp_folder.h"
+#include "wide.h"
 
 namespace e2e {
 
@@ -35,30 +36,32 @@ inline std::string Quoted(std::string text) {
 }
 
 // A copy of the built program folder (zel2.exe and Data\zelram.exe) in a fresh
-// temporary folder whose name holds a blank.
+// temporary folder whose name holds a blank. Names are UTF-8, so a folder may
+// be named in any script.
 class ProgramCopy {
 public:
     explicit ProgramCopy(const std::string& name) : folder_(name) {
-        CreateDirectoryA(folder_.File("Data").c_str(), nullptr);
-        CopyFileA(Built("zel2.exe").c_str(), Exe().c_str(), FALSE);
-        WIN32_FIND_DATAA found{};
-        HANDLE search = FindFirstFileA(Built("Data\\*").c_str(), &found);
+        CreateDirectoryW(Wide(folder_.File("Data")).c_str(), nullptr);
+        CopyFileW(Wide(Built("zel2.exe")).c_str(), Wide(Exe()).c_str(), FALSE);
+        WIN32_FIND_DATAW found{};
+        HANDLE search = FindFirstFileW(Wide(Built("Data\\*")).c_str(), &found);
         if (search == INVALID_HANDLE_VALUE) return;
         do {
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-            data_.push_back(std::string("Data\\") + found.cFileName);
-            CopyFileA(Built(data_.back()).c_str(), folder_.File(data_.back()).c_str(), FALSE);
-        } while (FindNextFileA(search, &found));
+            data_.push_back("Data\\" + win32::Narrow(found.cFileName));
+            CopyFileW(Wide(Built(data_.back())).c_str(), Wide(folder_.File(data_.back())).c_str(), FALSE);
+        } while (FindNextFileW(search, &found));
         FindClose(search);
     }
     ~ProgramCopy() {
-        for (const std::string& file : data_) DeleteFileA(folder_.File(file).c_str());
-        RemoveDirectoryA(folder_.File("Data").c_str());
+        for (const std::string& file : data_) DeleteFileW(Wide(folder_.File(file)).c_str());
+        RemoveDirectoryW(Wide(folder_.File("Data")).c_str());
     }
     const testsupport::TempFolder& folder() const { return folder_; }
     std::string Exe() const { return folder_.File("zel2.exe"); }
 
 private:
+    static std::wstring Wide(const std::string& path) { return win32::Widen(path); }
     static std::string Built(const std::string& file) { return std::string(KORVANE_PROGRAM_DIR) + "\\" + file; }
     testsupport::TempFolder folder_;
     std::vector<std::string> data_;  // the files copied into Data
@@ -79,14 +82,14 @@ public:
         : RunningProgram(copy.Exe(), copy.folder().path(), start) {}
     // `exe` started in `folder`, wherever it lies (an unpacked release).
     RunningProgram(const std::string& exe, const std::string& folder, Start start = Start::Shown) : start_(start) {
-        STARTUPINFOA si{};
+        STARTUPINFOW si{};
         si.cb = sizeof si;
         PROCESS_INFORMATION pi{};
-        std::string commandLine = Quoted(exe);
+        std::wstring commandLine = win32::Widen(Quoted(exe));
         // Without the test's console, as the desktop starts it: the purge tool
         // then gets a console of its own, as it does for a user.
-        if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
-                            folder.c_str(), &si, &pi))
+        if (!CreateProcessW(win32::Widen(exe).c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                            nullptr, win32::Widen(folder).c_str(), &si, &pi))
             return;
         process_.Reset(pi.hProcess);
         win32::UniqueHandle thread(pi.hThread);

@@ -7,18 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "wide.h"
+
 namespace testsupport {
 
-// Every name in `folder`, sub-folders included, sorted; none when it does not exist.
+// Every name in `folder`, sub-folders included, sorted; none when it does not
+// exist. Names and paths in UTF-8.
 inline std::vector<std::string> FolderNames(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(win32::Widen(folder + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        const std::string name = found.cFileName;
+        const std::string name = win32::Narrow(found.cFileName);
         if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     std::sort(names.begin(), names.end());
     return names;
