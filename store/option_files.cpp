@@ -87,11 +87,22 @@ std::string FormatOptionFile(std::span<const OptionKey> keys, OptionControls& co
 
 void LoadOptionFile(const std::string& path, std::span<const OptionKey> keys, OptionControls& controls,
                     const std::function<void()>& yield) {
-    std::vector<std::string> texts;
-    texts.reserve(keys.size());
-    for (const OptionKey& key : keys) texts.push_back(ReadIniValue(kSection, key.key, "", path));
+    // Every key is read and assigned on its own: one that fails is skipped
+    // and the others still count.
+    std::vector<std::string> texts(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        try {
+            texts[i] = ReadIniValue(kSection, keys[i].key, "", path);
+        } catch (...) {
+        }
+    }
     yield();
-    for (size_t i = 0; i < keys.size(); ++i) Assign(keys[i], texts[i], controls);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        try {
+            Assign(keys[i], texts[i], controls);
+        } catch (...) {
+        }
+    }
     yield();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace store {
 namespace {
@@ -19,6 +20,41 @@ TEST(ToWholeNumber, DecimalNumbersWithSignBlanksAndFractionsHalvesToEven) {
         {"1.2.3", std::nullopt}, {"1e2", std::nullopt}, {"99999999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ToWholeNumber(c.text), c.value) << "\"" << c.text << "\"";
+}
+
+// Read digit by digit: no length overflows or underflows, and a half is a half
+// only when every later digit is zero.
+TEST(ToWholeNumber, LongNumbersNeitherThrowNorLoseDigits) {
+    const std::string zeros400(400, '0');
+    const struct {
+        std::string text;
+        std::optional<std::int64_t> value;
+    } cases[] = {
+        {std::string(400, '9'), std::nullopt},
+        {"-" + std::string(400, '9'), std::nullopt},
+        {"0." + zeros400 + "1", 0},
+        {"-0." + zeros400 + "1", 0},
+        {"1." + zeros400, 1},
+        {zeros400 + "42", 42},
+        {"2.5" + zeros400, 2},
+        {"2.5" + zeros400 + "1", 3},
+        {"-2.5" + zeros400 + "1", -3},
+        {"3.4999999999999999999999", 3},
+        {"999999999999999999", 999999999999999999},
+        {"-999999999999999999.4", -999999999999999999},
+        {"1000000000000000000", std::nullopt},
+        {"1e400", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToWholeNumber(c.text), c.value) << "\"" << c.text.substr(0, 30) << "\"";
+}
+
+TEST(ToTruthValue, ANumberOfAnyLengthIsZeroOrNot) {
+    const std::string zeros400(400, '0');
+    EXPECT_EQ(ToTruthValue(std::string(400, '9')), true);
+    EXPECT_EQ(ToTruthValue("0." + zeros400 + "1"), true);
+    EXPECT_EQ(ToTruthValue("-0." + zeros400), false);
+    EXPECT_EQ(ToTruthValue(zeros400), false);
+    EXPECT_EQ(ToTruthValue("1e-400"), std::nullopt);
 }
 
 TEST(ToTruthValue, WordsInAnyCaseOrNumbers) {
