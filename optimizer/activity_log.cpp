@@ -11,6 +11,7 @@ std::string TwoDigits(int n) {
 }
 
 constexpr const char* kGap = "     ";
+constexpr int kLogTextMargin = 3;
 
 }  // namespace
 
@@ -27,6 +28,20 @@ std::string LogLine(const SYSTEMTIME& now, const std::string& text, int kind, in
     line += command == kCommandManual ? "   Manual   " : " Automatic ";
     line += kGap + std::to_string(ramLoad) + "%" + kGap + std::to_string(cpuLoad) + "%";
     return line;
+}
+
+void FitLogExtent(HWND list, const std::string& line) {
+    HDC dc = GetDC(list);
+    if (!dc) return;
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &size);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    // The list draws its text a little in from the edge.
+    const LRESULT width = size.cx + 2 * kLogTextMargin;
+    if (width > SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0))
+        SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width), 0);
 }
 
 }  // namespace optimizer

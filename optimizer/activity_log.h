@@ -22,4 +22,8 @@ std::string LogTime(const SYSTEMTIME& now);
 std::string LogLine(const SYSTEMTIME& now, const std::string& text, int kind, int command, int ramLoad,
                     int cpuLoad);
 
+// Widens the list's scrolling extent to `line` in the list's font, so that a
+// line longer than the list is wide can be scrolled to and read whole.
+void FitLogExtent(HWND list, const std::string& line);
+
 }  // namespace optimizer

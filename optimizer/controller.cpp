@@ -166,10 +166,16 @@ void Controller::AddToMonitor(const std::string& text, int kind, int command) {
     ListBox& list = window_.list("ListMonitor");
     // The oldest lines go first once the log is full.
     while (list.ListCount() >= kMaxLogLines) list.RemoveItem(0);
-    list.AddItem(LogLine(seams_.clock->Now(), text, kind, command, state_.RamLoad, state_.CpuLoad));
+    const std::string line = LogLine(seams_.clock->Now(), text, kind, command, state_.RamLoad, state_.CpuLoad);
+    list.AddItem(line);
+    FitLogExtent(list.hwnd(), line);
 }
 
-void Controller::MyDelListMonitor_Click() { window_.list("ListMonitor").Clear(); }
+void Controller::MyDelListMonitor_Click() {
+    ListBox& list = window_.list("ListMonitor");
+    list.Clear();
+    SendMessageA(list.hwnd(), LB_SETHORIZONTALEXTENT, 0, 0);
+}
 
 // A greyed box (2, from a hand-edited option file) counts as on, everywhere alike:
 // the tooltip, the sliders, the log and the rule never disagree.

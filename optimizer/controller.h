@@ -15,6 +15,7 @@
 #include "option_controls.h"
 #include "option_store.h"
 #include "optimizer_state.h"
+#include "process_end_watch.h"
 #include "process_launcher.h"
 #include "registry.h"
 #include "save_ok.h"
@@ -102,6 +103,10 @@ private:
     void ShowTrayPicture(const win32::PicturePtr& picture);
     void UpdateTray();
     void StartBusyPeriod(UINT ms);
+    // A purge tool started here still runs, or a fast purge runs: no other purge may start.
+    bool PurgeRunning();
+    // The purge buttons and tray menu entries, greyed while a purge runs.
+    void ShowPurgeEntries();
 
     RamDef& window_;
     ControllerSeams seams_;
@@ -111,9 +116,10 @@ private:
     shell::SaveOk saveOk_;
     FormOptionControls optionControls_;
     store::OptionStore options_;
-    int fastPurges_ = 0;  // fast purges running (they nest through the yields)
+    int fastPurges_ = 0;  // a fast purge running (a second one cannot nest through its yields)
     bool started_ = false;
     bool stopped_ = false;  // shut down: the sampler is gone, and no tick may run after it
+    ProcessEndWatch toolWatch_{[this] { ShowPurgeEntries(); }};  // the purge tool last started
 };
 
 }  // namespace optimizer

@@ -1,6 +1,7 @@
 // The two purges and the timers that end their busy period.
 #include "activity_log.h"
 #include "controller.h"
+#include "my_button.h"
 #include "ramdef.h"
 #include "rounding.h"
 
@@ -13,18 +14,43 @@ void Controller::StartBusyPeriod(UINT ms) {
     window_.TimerDefrag.SetEnabled(true);
 }
 
+// Purges piled on each other make memory scarcer, not freer: while one runs,
+// whatever asks for another (a button, the tray menu, the rule) starts nothing.
+bool Controller::PurgeRunning() { return fastPurges_ > 0 || toolWatch_.Running(); }
+
+void Controller::ShowPurgeEntries() {
+    const bool free = !PurgeRunning();
+    for (const char* name : {"MyFastDef", "MyDefrag"})
+        if (window_.button(name).Enabled() != free) window_.button(name).SetEnabled(free);
+    for (const char* name : {"mnuFastDef", "mnuDefrag"}) window_.mnuSysTray.SetEnabled(name, free);
+}
+
 void Controller::MyDefrag_Click() {
+    const bool automatic = state_.AutoNormalPending;  // the rule has logged it
+    state_.AutoNormalPending = false;
+    if (PurgeRunning()) return;
     const std::string path = seams_.programFolder() + "\\Data\\zelram.exe";
-    if (state_.AutoNormalPending) state_.AutoNormalPending = false;  // the rule has logged it
-    else AddToMonitor("", kKindNormal, kCommandManual);
+    if (!automatic) AddToMonitor("", kKindNormal, kCommandManual);
     std::string error;
-    if (!seams_.launcher->Start(path, SW_HIDE, error))
+    win32::UniqueHandle tool = seams_.launcher->Start(path, SW_HIDE, error);
+    const bool started = static_cast<bool>(tool);
+    if (started) {
+        toolWatch_.Watch(std::move(tool));
+        ShowPurgeEntries();
+    } else {
         AddToMonitor("Defrag could not start " + path + ": " + error, kKindFast, kCommandManual);
+    }
     // Also after a failed start: the rule must not try again on every tick.
     StartBusyPeriod(kNormalBusyMs);
+    // A user who asked is told why nothing happens; the rule only logs, or a
+    // box would come back with every busy period.
+    if (!started && !automatic)
+        seams_.messages->Show(window_.hwnd(), "Korvane could not start the purge tool \"" + path + "\": " + error,
+                              kAppTitle, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void Controller::MyFastDef_Click() {
+    if (PurgeRunning()) return;
     AddToMonitor("", kKindFast, kCommandManual);
     FastDefrag();
     YieldToEvents();
@@ -36,12 +62,18 @@ void Controller::FastDefrag() {
     StartBusyPeriod(kFastBusyMs);
     Label& notice = window_.label("LabDeframmenta");
     notice.SetVisible(true);
-    // Counted while it runs, on every way out.
+    // Counted, and the purge entries greyed, while it runs, on every way out.
     struct Running {
-        int& count;
-        explicit Running(int& c) : count(++c) {}
-        ~Running() { --count; }
-    } running(fastPurges_);
+        Controller& c;
+        explicit Running(Controller& controller) : c(controller) {
+            ++c.fastPurges_;
+            c.ShowPurgeEntries();
+        }
+        ~Running() {
+            --c.fastPurges_;
+            c.ShowPurgeEntries();
+        }
+    } running(*this);
     FastPurgeBuffers buffers(*seams_.purgeMemory);
     bool claimed = true;
     std::size_t refused = 0;

@@ -152,7 +152,8 @@ void RamDef::CreateControl(Container& parent, const ControlSpec& layout) {
         break;
     }
     case Kind::ListBox: {
-        HWND w = CreateStandard(parent, layout, "LISTBOX", WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_TABSTOP,
+        HWND w = CreateStandard(parent, layout, "LISTBOX",
+                                WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_TABSTOP,
                                 WS_EX_CLIENTEDGE);
         control = std::make_unique<ListBox>(layout.name, w);
         break;

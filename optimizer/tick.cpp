@@ -76,9 +76,9 @@ void Controller::Timer1_Timer() {
         YieldToEvents();
     }
     if (state_.DefragBusy) return;
-    // A fast purge holds its memory until it ends, even past its busy period:
-    // no second purge may start on top of it.
-    if (fastPurges_ > 0) return;
+    // A purge holds its memory until it ends, even past its busy period: no
+    // second purge may start on top of it.
+    if (PurgeRunning()) return;
     if (AutoDefragOn() && state_.DefragMode == kFastDefrag) AutoFastDefrag();
     if (AutoDefragOn() && state_.DefragMode == kNormalDefrag) AutoDefrag();
 }

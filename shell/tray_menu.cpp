@@ -86,4 +86,14 @@ void TrayMenu::SetChecked(const std::string& name, bool checked) {
         CheckMenuItem(e->owner, e->id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
+bool TrayMenu::Enabled(const std::string& name) const {
+    const Entry* e = Find(name);
+    return e && e->id && (GetMenuState(e->owner, e->id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+void TrayMenu::SetEnabled(const std::string& name, bool enabled) {
+    if (const Entry* e = Find(name); e && e->id)
+        EnableMenuItem(e->owner, e->id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
 }  // namespace shell

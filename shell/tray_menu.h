@@ -30,6 +30,9 @@ public:
     std::string Caption(const std::string& name) const;
     bool Checked(const std::string& name) const;
     void SetChecked(const std::string& name, bool checked);
+    // A greyed entry cannot be chosen.
+    bool Enabled(const std::string& name) const;
+    void SetEnabled(const std::string& name, bool enabled);
 
 private:
     struct Entry {

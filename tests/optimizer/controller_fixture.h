@@ -16,6 +16,7 @@
 #include "controller.h"
 #include "cpu_sampler.h"
 #include "modal_loop.h"
+#include "my_button.h"
 #include "ramdef.h"
 
 namespace optimizer::testing {
@@ -101,7 +102,7 @@ public:
 };
 
 // Each program "started" is an event that stands for its process: it runs
-// until the test ends it, and whoever waits on the handle sees it end.
+// until the test ends it (or forgets it), and whoever waits on the handle sees it end.
 class FakeLauncher final : public win32::ProcessLauncher {
 public:
     struct Started {
@@ -120,7 +121,13 @@ public:
             error = "The system cannot find the file specified.";
             return {};
         }
-        auto process = std::make_shared<win32::UniqueHandle>(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        // A program the test forgets (cleared from `started`) ends, so that
+        // whatever the test starts afresh finds no purge tool still running.
+        std::shared_ptr<win32::UniqueHandle> process(
+            new win32::UniqueHandle(CreateEventA(nullptr, TRUE, FALSE, nullptr)), [](win32::UniqueHandle* p) {
+                SetEvent(p->get());
+                delete p;
+            });
         HANDLE given = nullptr;
         DuplicateHandle(GetCurrentProcess(), process->get(), GetCurrentProcess(), &given, 0, FALSE,
                         DUPLICATE_SAME_ACCESS);
@@ -353,6 +360,8 @@ protected:
         w.TimerStart.SetInterval(7000);
         w.Pic1().SetPicture(startPicture_);
         w.mnuSysTray.SetChecked("mnuDisDef", true);
+        for (const char* name : {"MyFastDef", "MyDefrag"}) w.button(name).SetEnabled(true);
+        for (const char* name : {"mnuFastDef", "mnuDefrag"}) w.mnuSysTray.SetEnabled(name, true);
     }
 
     // The start of the program as it stands, with the fake sampler.

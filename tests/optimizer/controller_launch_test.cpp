@@ -1,5 +1,6 @@
 // The normal purge starts the real program file below the program folder:
-// by its full path, hidden, with no arguments, also from a folder with blanks.
+// by its full path, hidden, with no arguments, also from a folder with blanks;
+// a tool that is not there is logged and told with the system's reason.
 #include <windows.h>
 
 #include <fstream>
@@ -49,6 +50,7 @@ protected:
     ControllerSeams RealStarts(const ProgramFolderCopy& program) {
         ControllerSeams seams;
         seams.clock = &clock;
+        seams.messages = &messages;
         seams.yield = [] {};
         seams.programFolder = [folder = program.folder()] { return folder; };
         return seams;
@@ -89,6 +91,11 @@ TEST_F(LaunchTest, MissingToolIsLoggedWithTheSystemsReason) {
     EXPECT_EQ(lines[1].rfind(start, 0), 0u) << lines[1];
     EXPECT_GT(lines[1].size(), start.size()) << "a reason follows";
     EXPECT_TRUE(real.state().DefragBusy);
+    // The user who clicked is told, with the same reason.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Korvane could not start the purge tool \"" + program.tool() + "\": " + lines[1].substr(start.size()));
+    EXPECT_EQ(messages.shown[0].caption, "Korvane2");
 }
 
 }  // namespace

@@ -61,9 +61,10 @@ TEST_F(ControllerTest, AutomaticNormalPurgeWritesOneLineAndStartsTheToolOnce) {
     EXPECT_TRUE(state().DefragBusy);
     EXPECT_TRUE(window->TimerDefrag.Enabled());
     EXPECT_EQ(window->TimerDefrag.Interval(), 20000u);
-    // Held off until the busy period ends, then armed again.
+    // Held off until the busy period ends, then armed again (the tool has ended by then).
     Tick();
     EXPECT_EQ(launcher.started.size(), 1u);
+    launcher.End(0);
     window->Fire("TimerDefrag_Timer");
     EXPECT_FALSE(window->TimerDefrag.Enabled());
     EXPECT_FALSE(state().DefragBusy);
@@ -113,6 +114,7 @@ TEST_F(ControllerTest, ALaterPurgeDecidesWhenTheBusyPeriodEnds) {
     GiveSampler();
     window->Fire("MyDefrag_Click");
     EXPECT_EQ(window->TimerDefrag.Interval(), 20000u);
+    launcher.End(0);                  // the tool ends by itself within seconds
     window->Fire("MyFastDef_Click");  // five seconds later, say: the timer starts again at 10 s
     EXPECT_TRUE(window->TimerDefrag.Enabled());
     EXPECT_EQ(window->TimerDefrag.Interval(), 10000u);
