@@ -9,68 +9,14 @@
 #include <vector>
 
 #include "program_driver.h"
-#include "reg_file.h"
+#include "registry_import.h"
 
 namespace {
 
+using e2e::PackButton;
 using e2e::ProgramCopy;
 using e2e::RunningProgram;
-
-// The value as the registry holds it, in the file's own notation, or "-" when absent.
-std::string RegistryData(const regfile::Value& v) {
-    HKEY root = nullptr;
-    std::string subkey;
-    if (!regfile::SplitKey(v.key, &root, &subkey)) return "?";
-    BYTE data[4096] = {};
-    DWORD size = sizeof data, type = 0;
-    if (RegGetValueA(root, subkey.c_str(), v.name.empty() ? nullptr : v.name.c_str(), RRF_RT_ANY | RRF_NOEXPAND,
-                     &type, data, &size) != ERROR_SUCCESS)
-        return "-";
-    regfile::Value read = v;
-    if (type == REG_DWORD) {
-        read.kind = regfile::Kind::Dword;
-        read.dword = *reinterpret_cast<DWORD*>(data);
-    } else if (type == REG_SZ) {
-        read.kind = regfile::Kind::String;
-        read.text = reinterpret_cast<const char*>(data);
-    } else {
-        read.kind = regfile::Kind::Binary;
-        read.bytes.assign(data, data + size);
-    }
-    return regfile::DataText(read);
-}
-
-// Waits (the editor runs on its own) until every value of the file is in the
-// registry as the file writes it; the values that still differ otherwise.
-std::vector<std::string> WaitForImport(const ProgramCopy& copy, const std::string& packFile) {
-    const regfile::File file = regfile::Parse(copy.folder().Read("Data\\" + packFile));
-    if (file.values.empty()) return {"no values in " + packFile};
-    std::vector<std::string> differ;
-    const ULONGLONG until = GetTickCount64() + 20000;
-    do {
-        differ.clear();
-        for (const regfile::Value& v : file.values)
-            if (RegistryData(v) != regfile::DataText(v)) differ.push_back(regfile::Identity(v) + " = " + RegistryData(v));
-        if (differ.empty()) break;
-        Sleep(100);
-    } while (GetTickCount64() < until);
-    return differ;
-}
-
-// The Apply or Restore button of a pack row of a panel: the upper row is 2k/XP, the lower 98/ME.
-HWND PackButton(const RunningProgram& program, const std::string& panelTitle, const std::string& text, bool upper) {
-    HWND panel = RunningProgram::FindIn(program.window(), "KorvaneContainer", panelTitle);
-    if (!panel) return nullptr;
-    HWND best = nullptr;
-    LONG bestTop = 0;
-    for (HWND w = GetWindow(panel, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-        if (RunningProgram::TextOf(w) != text) continue;
-        RECT r{};
-        GetWindowRect(w, &r);
-        if (!best || (upper ? r.top < bestTop : r.top > bestTop)) best = w, bestTop = r.top;
-    }
-    return best;
-}
+using e2e::WaitForImport;
 
 bool Enabled(HWND w) { return w && IsWindowEnabled(w); }
 
