@@ -14,6 +14,7 @@ namespace optimizer {
 void Label::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    FitText();
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
@@ -23,7 +24,68 @@ void Label::SetForeColor(std::uint32_t colour) {
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void Label::Subclass() { SetWindowSubclass(hwnd(), SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this)); }
+namespace {
+constexpr const char* kLabelProperty = "KorvaneLabel";
+}
+
+void Label::Subclass() {
+    SetWindowSubclass(hwnd(), SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    SetPropA(hwnd(), kLabelProperty, this);
+    FitText();
+}
+
+Label* Label::FromWindow(HWND window) {
+    return window ? static_cast<Label*>(GetPropA(window, kLabelProperty)) : nullptr;
+}
+
+RECT Label::PlacedBox() const {
+    RECT r{};
+    GetWindowRect(hwnd(), &r);
+    MapWindowPoints(nullptr, GetParent(hwnd()), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+RECT Label::TextBox() const {
+    RECT box = PlacedBox();
+    if (lineWidth_ <= 0) return box;
+    const int spare = (box.right - box.left) - lineWidth_;
+    if (align_ == Align::Right) box.left += spare;
+    else if (align_ == Align::Centre) box.left += spare / 2;
+    box.right = box.left + lineWidth_;
+    return box;
+}
+
+void Label::MoveBy(int dx) {
+    OffsetRect(&layoutBox_, dx, 0);
+    RECT r = PlacedBox();
+    SetWindowPos(hwnd(), nullptr, r.left + dx, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Label::FitText() {
+    const int formWidth = layoutBox_.right - layoutBox_.left, height = layoutBox_.bottom - layoutBox_.top;
+    const int frame = border_ ? 2 : 0;
+    int width = formWidth;
+    lineWidth_ = 0;
+    {
+        win32::WindowDC dc(hwnd());
+        win32::SelectScope font(dc.get(), font_);
+        TEXTMETRICA tm{};
+        GetTextMetricsA(dc.get(), &tm);
+        // A box with room for two lines or more is meant to wrap.
+        if (height - frame < 2 * tm.tmHeight) {
+            RECT line{0, 0, 0, 0};
+            DrawTextA(dc.get(), caption_.c_str(), -1, &line, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            lineWidth_ = line.right - line.left + frame;
+            width = std::max(formWidth, lineWidth_);
+        }
+    }
+    int left = layoutBox_.left;
+    if (align_ == Align::Right) left = layoutBox_.right - width;
+    else if (align_ == Align::Centre) left = layoutBox_.left - (width - formWidth) / 2;
+    const RECT now = PlacedBox();
+    if (now.left == left && now.right - now.left == width) return;
+    SetWindowPos(hwnd(), nullptr, left, layoutBox_.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 namespace {
 
@@ -83,6 +145,7 @@ LRESULT CALLBACK Label::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         return 0;
     }
     case WM_NCDESTROY:
+        RemovePropA(hwnd, kLabelProperty);
         RemoveWindowSubclass(hwnd, SubclassProc, id);
         break;
     default:

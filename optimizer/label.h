@@ -21,19 +21,38 @@ public:
     Label(std::string name, HWND hwnd, Container& container, HFONT font, std::uint32_t fore, std::uint32_t back,
           Align align, bool border)
         : Control(std::move(name), hwnd), container_(container), font_(font), fore_(fore), back_(back),
-          align_(align), border_(border), caption_(Text()) {}
+          align_(align), border_(border), caption_(Text()), layoutBox_(PlacedBox()) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     std::uint32_t ForeColor() const { return fore_; }
+    Align Alignment() const { return align_; }
+    bool Border() const { return border_; }
     void SetForeColor(std::uint32_t colour);
 
     void Draw(const DRAWITEMSTRUCT& item) const;
     // Takes over the window's text and lets the label draw itself into a given
     // DC (WM_PRINTCLIENT), for rendering the window off screen exactly as it shows.
     void Subclass();
+    // The label behind a window, or null when the window is no label.
+    static Label* FromWindow(HWND window);
+
+    // Text sizes do not follow the DPI in step with the boxes (fonts come in
+    // whole pixels, glyphs are hinted per size): a text that stands on one line
+    // at 96 DPI can be wider than its box at 144. A box made for one line is
+    // widened to its text, from the side its alignment keeps; never narrower
+    // than the form's box.
+    void FitText();
+    // Where a one-line text stands, in the container's client coordinates;
+    // the whole box for a box that wraps.
+    RECT TextBox() const;
+    // The form's box, in the container's client coordinates.
+    const RECT& LayoutBox() const { return layoutBox_; }
+    // Moves the label and its form's box across (pixels).
+    void MoveBy(int dx);
 
 private:
+    RECT PlacedBox() const;
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                          DWORD_PTR self);
     Container& container_;
@@ -43,6 +62,8 @@ private:
     Align align_;
     bool border_;
     std::string caption_;
+    RECT layoutBox_;
+    int lineWidth_ = 0;  // the caption's width on one line, its border included; 0 when the box wraps
 };
 
 }  // namespace optimizer

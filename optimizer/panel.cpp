@@ -1,7 +1,11 @@
 #include "panel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "colour.h"
 #include "gdi.h"
+#include "label.h"
 #include "twips.h"
 
 namespace optimizer {
@@ -81,6 +85,57 @@ void Panel::PaintSection(HDC dc, const SectionSpec& section) const {
 void Panel::PaintShape(HDC dc, const Shape& shape) const {
     const ShapeSpec& s = shape.layout();
     RoundBox(dc, s.left, s.top, s.width, s.height, shape.FillColor(), s.border);
+}
+
+namespace {
+
+RECT PlacedIn(HWND parent, HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+}  // namespace
+
+// The form puts a control close after some labels (a slider after its
+// caption). Where the caption's text runs into it at this DPI, that control
+// and what follows it on the row move along, just clear of the text. Labels
+// that overlap labels stay as the form has them (a notice over a header).
+void Panel::MakeRoomForLabelTexts() {
+    std::vector<HWND> children;
+    for (HWND w = GetWindow(hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) children.push_back(w);
+    for (HWND w : children) {
+        const Label* label = Label::FromWindow(w);
+        if (!label || label->Alignment() != Align::Left) continue;
+        const RECT form = label->LayoutBox(), text = label->TextBox();
+        const auto onRowAfter = [&](const RECT& r) {
+            return r.top < form.bottom && r.bottom > form.top && r.left > (form.left + form.right) / 2;
+        };
+        int shift = 0, from = text.right;
+        for (HWND other : children) {
+            const RECT r = PlacedIn(hwnd(), other);
+            if (other == w || Label::FromWindow(other) || !onRowAfter(r) || r.left >= text.right) continue;
+            shift = std::max<int>(shift, text.right - r.left);
+            from = std::min<int>(from, r.left);
+        }
+        if (shift <= 0) continue;
+        for (HWND other : children) {
+            const RECT r = PlacedIn(hwnd(), other);
+            if (other == w || !onRowAfter(r) || r.left < from) continue;
+            if (Label* moved = Label::FromWindow(other)) moved->MoveBy(shift);
+            else SetWindowPos(other, nullptr, r.left + shift, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
+
+LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Shown for the first time once the optimizer window has placed all its controls.
+    if (message == WM_SHOWWINDOW && wParam && !roomMade_) {
+        roomMade_ = true;
+        MakeRoomForLabelTexts();
+    }
+    return Container::HandleMessage(message, wParam, lParam);
 }
 
 void Panel::DrawSurface(HDC dc) const {

@@ -42,11 +42,13 @@ public:
     void ShapeChanged(const Shape& shape);
 
 protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     COLORREF ControlBackground() const override;
     void DrawSurface(HDC dc) const override;
 
 private:
     int Px(int twips) const;
+    void MakeRoomForLabelTexts();
     void PaintCard(HDC dc) const;
     void PaintRules(HDC dc) const;
     void PaintSection(HDC dc, const SectionSpec& section) const;
@@ -57,6 +59,7 @@ private:
     int dpi_;
     HICON icon_;  // owned by the optimizer window
     std::vector<std::unique_ptr<Shape>> shapes_;
+    bool roomMade_ = false;
 };
 
 }  // namespace optimizer
