@@ -1,12 +1,12 @@
 #include "report.h"
 
+#include "product_host.h"
 #include "purge_ram.h"
 
 namespace zelram {
 namespace {
 
 constexpr std::string_view kTitle = "ZelRam 2.0 - Korvane memory purge";
-constexpr std::string_view kClosing = "Visita www.korvane.net per altri programmi gratuiti!";
 
 void WriteMegabytes(Screen& screen, int figureColour, int textColour, std::uint64_t bytes) {
     screen.TextColor(figureColour);
@@ -56,7 +56,9 @@ void RunZelram(Screen& screen, MemorySource& memory, BlockAllocator& blocks, Clo
 
     screen.TextColor(kLightBlue);
     screen.Write("               ");
-    screen.Write(kClosing);
+    screen.Write("Visita ");
+    screen.Write(std::string_view(korvane::kProductHost));
+    screen.Write(" per altri programmi gratuiti!");
     screen.WriteLn("    ");
     screen.Flush();
 

@@ -5,10 +5,11 @@
 
 #include <string>
 
+#include "product_host.h"
+
 namespace shell {
 
-// The product web site's host (a reserved .example host until the project has a site).
-constexpr const char* kProductHost = "www.korvane.example";
+using korvane::kProductHost;
 
 // The shell's "open" verb: its result is above 32 when the shell accepted the request.
 class UrlOpener {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,34 @@ TEST_F(UnpackedRelease, ZelramPurgesAndReportsOnItsConsoleThenEnds) {
     const std::string freeRow = Trimmed(screen.Row(7));
     EXPECT_EQ(freeRow.rfind("  Free: ", 0), 0u) << freeRow;
     EXPECT_EQ(freeRow.substr(freeRow.size() - 2), "Mb") << freeRow;
-    EXPECT_EQ(Trimmed(screen.Row(13)), "               Visita www.korvane.net per altri programmi gratuiti!");
+    EXPECT_EQ(Trimmed(screen.Row(13)), "               Visita www.korvane.example per altri programmi gratuiti!");
+}
+
+// The readme as a user reads it, its lines joined into one text.
+TEST_F(UnpackedRelease, ReadmeSaysWhatRestoreWritesAndWhereOptionsAreKept) {
+    std::ifstream file(File("README.txt"), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty()) << "no README.txt";
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "a line not ended by CR LF at " << i;
+        }
+        const bool blank = bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n';
+        if (!blank) text += bytes[i];
+        else if (!text.empty() && text.back() != ' ') text += ' ';
+    }
+    for (const char* said : {
+             "Restore does not bring back the values you had before Apply: it writes the Windows defaults "
+             "(for Cache Boost, the Media level).",
+             "Both are kept only where the folder of zel2.exe can be written.",
+             "Any folder will do, whatever the script of its name.",
+             "One purge at a time: while one runs, the purge buttons and the tray menu's purge entries are greyed,",
+             "A purge you asked for that cannot start tells you why in a message;",
+             "With \"Hide at startup\" ticked the window never shows at start, not even for a moment:",
+         })
+        EXPECT_NE(text.find(said), std::string::npos) << said;
+    EXPECT_EQ(text.find("previous values"), std::string::npos) << "Restore does not put the previous values back";
 }
 
 }  // namespace

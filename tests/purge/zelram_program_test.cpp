@@ -55,7 +55,7 @@ TEST(ZelramProgram, PurgesTheMachineAndReportsOnItsConsole) {
     // The title and closing lines as the user reads them, blanks included, to the row's end.
     const std::string title = std::string(12, ' ') + "ZelRam 2.0 - Korvane memory purge" + std::string(3, ' ');
     const std::string closing =
-        std::string(15, ' ') + "Visita www.korvane.net per altri programmi gratuiti!" + std::string(4, ' ');
+        std::string(15, ' ') + "Visita www.korvane.example per altri programmi gratuiti!" + std::string(4, ' ');
     EXPECT_EQ(buffer.Row(1), Padded(title));
     EXPECT_EQ(buffer.Row(13), Padded(closing));
     EXPECT_EQ(buffer.Attributes(1), AttributesOf(title.size(), 0x07)) << "light grey";
