@@ -152,6 +152,12 @@ void MyButton::DrawState(ButtonState s) {
     }
 }
 
+// A click's handler may have disabled the button (an Apply that leaves
+// nothing more to apply): it then shows disabled, never focused.
+ButtonState MyButton::RestingState(ButtonState enabledLook) const {
+    return enabled_ ? enabledLook : ButtonState::Disabled;
+}
+
 void MyButton::Changed(std::string_view name) {
     if (PropertyChanged) PropertyChanged(name);
 }
@@ -202,13 +208,13 @@ LRESULT MyButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT MyButton::MyButton_GotFocus() {
     hasFocus_ = true;
-    if (!leftDown_) DrawState(ButtonState::Focused);
+    if (!leftDown_) DrawState(RestingState(ButtonState::Focused));
     return 0;
 }
 
 LRESULT MyButton::MyButton_LostFocus() {
     hasFocus_ = false;
-    DrawState(ButtonState::Normal);
+    DrawState(RestingState(ButtonState::Normal));
     return 0;
 }
 
@@ -254,7 +260,7 @@ LRESULT MyButton::MyButton_MouseUp(std::int16_t button, WPARAM, LPARAM lParam) {
     if (MouseUp) MouseUp(button, shift, x, y);
     if (button == 1) {
         if (HitTest(x, y) && Click) Click();
-        DrawState(ButtonState::Focused);
+        DrawState(RestingState(ButtonState::Focused));
     }
     return 0;
 }
@@ -303,7 +309,7 @@ LRESULT MyButton::MyButton_KeyUp(WPARAM key) {
         spaceDown_ = false;
         DrawState(ButtonState::Normal);
         if (Click) Click();
-        DrawState(ButtonState::Focused);
+        DrawState(RestingState(ButtonState::Focused));
     }
     return 0;
 }
@@ -359,7 +365,7 @@ LRESULT MyButton::MyButton_BmClick() {
     DrawState(ButtonState::Pressed);
     DrawState(ButtonState::Normal);
     if (Click) Click();
-    DrawState(ButtonState::Focused);
+    DrawState(RestingState(ButtonState::Focused));
     return 0;
 }
 

@@ -205,6 +205,7 @@ private:
 
     void ReadProperties(const PropertyBag& bag);
     void DrawState(ButtonState s);
+    ButtonState RestingState(ButtonState enabledLook) const;
     bool HitTest(float x, float y) const;
     void Changed(std::string_view name);
     void StoreAndRefresh(std::string_view name);
