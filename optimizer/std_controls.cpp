@@ -55,6 +55,14 @@ int Slider::Value() const { return static_cast<int>(SendMessageA(hwnd(), TBM_GET
 void Slider::SetRange(int min, int max) {
     SendMessageA(hwnd(), TBM_SETRANGEMIN, FALSE, min);
     SendMessageA(hwnd(), TBM_SETRANGEMAX, TRUE, max);
+    // The trackbar keeps its thumb where the old range put the position (a
+    // position the new range leaves alone does not move it), and the first
+    // arrow key then jumps from there and leaves the old thumb drawn. A
+    // position set with a redraw places the thumb anew; it only does so for a
+    // new position, hence the step away and back.
+    const int position = Value();
+    SendMessageA(hwnd(), TBM_SETPOS, FALSE, position == max ? min : max);
+    SendMessageA(hwnd(), TBM_SETPOS, TRUE, position);
     last_ = Value();
 }
 
