@@ -25,6 +25,7 @@ class Optimizer;
 namespace shell {
 
 // The tray menu shown where the mouse is, behind a seam: the real one is modal.
+// The caller has brought the program's top-level window to the front before.
 class TrayMenuPopup {
 public:
     virtual ~TrayMenuPopup() = default;
@@ -32,7 +33,7 @@ public:
     virtual UINT Track(HMENU menu, HWND owner) = 0;
 };
 
-// TrackPopupMenu at the cursor, the owner brought to the front first.
+// TrackPopupMenu at the cursor.
 class SystemTrayMenu final : public TrayMenuPopup {
 public:
     UINT Track(HMENU menu, HWND owner) override;

@@ -42,13 +42,14 @@ bool MDIForm1::Load() {
     optimizer_.Create(mdiClient_);
     ConnectTray();
     optimizer_.RamDef_Load();
-    // Showing the optimizer window brings the main window on screen.
-    ShowWindow(hwnd(), SW_SHOWNORMAL);
+    // The optimizer window on its RAM panel while the main window is still
+    // hidden: the main window comes on screen only once its load has ended,
+    // whole, and with "Hide at startup" not at all (the program starts in the tray).
     ShowWindow(optimizer_.window().hwnd(), SW_SHOW);
     ShowPanel(optimizer::PanelId::FrameRAM);
+    if (optimizer_.window().check("Check3").Value() == 1) return true;
+    ShowWindow(hwnd(), SW_SHOWNORMAL);
     UpdateWindow(hwnd());
-    // "Hide at startup": the program starts in the tray.
-    if (optimizer_.window().check("Check3").Value() == 1) Hide();
     return true;
 }
 

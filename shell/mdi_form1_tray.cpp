@@ -16,12 +16,8 @@ constexpr const char* kHideButtons[] = {"MyNascondi1", "MyNascondi2", "MyNascond
 UINT SystemTrayMenu::Track(HMENU menu, HWND owner) {
     POINT at{};
     GetCursorPos(&at);
-    // The owner in front, or the menu would not close on a click elsewhere.
-    SetForegroundWindow(owner);
-    const UINT chosen = static_cast<UINT>(
+    return static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, owner, nullptr));
-    PostMessageA(owner, WM_NULL, 0, 0);
-    return chosen;
 }
 
 SystemTrayMenu& SystemTrayMenu::Instance() {
@@ -64,10 +60,17 @@ void MDIForm1::pic1_MouseMove(UINT mouseMessage) {
         ShowWithPanel(optimizer::PanelId::FrameRAM);
     } else if (mouseMessage == kRightUp) {
         optimizer::RamDef& w = optimizer_.window();
-        // The chosen entry's handler runs before the menu call ends, through the
-        // optimizer window's own command routing.
-        if (const UINT chosen = seams_.trayMenu->Track(w.mnuSysTray.handle(), w.hwnd()))
-            SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+        // The program in front first, or the menu would not close on a click
+        // elsewhere. Only a top-level window takes the foreground: this one,
+        // not the optimizer window inside it, shown or hidden in the tray.
+        SetForegroundWindow(hwnd());
+        const UINT chosen = seams_.trayMenu->Track(w.mnuSysTray.handle(), w.hwnd());
+        // A message of its own, so that the switch to this program completes
+        // and the next right click opens the menu again.
+        PostMessageA(hwnd(), WM_NULL, 0, 0);
+        // The chosen entry's handler runs while this notification is still
+        // being handled, through the optimizer window's own command routing.
+        if (chosen) SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     }
     trayBusy_ = false;
 }

@@ -9,14 +9,18 @@ namespace win32 {
 
 class SingleInstance {
 public:
-    explicit SingleInstance(const char* name)
-        : mutex_(CreateMutexA(nullptr, FALSE, name)), taken_(GetLastError() == ERROR_ALREADY_EXISTS) {}
+    explicit SingleInstance(const char* name) : mutex_(CreateMutexA(nullptr, FALSE, name)) {
+        const DWORD error = GetLastError();
+        // A copy running elevated holds a mutex that a normal copy may not
+        // open: the refusal tells just as surely that another copy runs.
+        taken_ = error == ERROR_ALREADY_EXISTS || (!mutex_ && error == ERROR_ACCESS_DENIED);
+    }
     // True when another copy holds the name.
     bool AlreadyRunning() const { return taken_; }
 
 private:
     UniqueHandle mutex_;
-    bool taken_;
+    bool taken_ = false;
 };
 
 }  // namespace win32

@@ -1,0 +1,98 @@
+// "Hide at startup" as the user sees the start: the splash and the tray icon,
+// and never the main window, not even half drawn for a moment. Watched from
+// before the program starts.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <shellapi.h>
+
+#include <atomic>
+#include <thread>
+
+#include "program_driver.h"
+
+namespace {
+
+using e2e::ProgramCopy;
+using e2e::RunningProgram;
+using e2e::Start;
+using e2e::WaitUntil;
+
+// Whether the program's main window and its splash have been on screen, looked
+// at every millisecond from before the program starts, on a thread that does
+// nothing else: what the test's own thread waits for cannot hold it back. The
+// windows are known by their captions; only the program under test has them.
+class ScreenWatch {
+public:
+    ScreenWatch() : thread_([this] { Watch(); }) {}
+    ScreenWatch(const ScreenWatch&) = delete;
+    ScreenWatch& operator=(const ScreenWatch&) = delete;
+    ~ScreenWatch() {
+        done_ = true;
+        thread_.join();
+    }
+    bool MainSeen() const { return mainSeen_; }
+    bool SplashSeen() const { return splashSeen_; }
+    // How many times the watch has looked.
+    long Looks() const { return looks_; }
+
+private:
+    void Watch() {
+        while (!done_) {
+            if (IsWindowVisible(FindWindowA(nullptr, RunningProgram::kMainCaption))) mainSeen_ = true;
+            if (IsWindowVisible(FindWindowA(nullptr, RunningProgram::kSplashCaption))) splashSeen_ = true;
+            ++looks_;
+            Sleep(1);
+        }
+    }
+
+    std::atomic<bool> done_{false}, mainSeen_{false}, splashSeen_{false};
+    std::atomic<long> looks_{0};
+    std::thread thread_;
+};
+
+// Whether the notification area holds the icon of `window` numbered `id`: a
+// change of nothing is refused for an icon it does not hold.
+bool NotificationAreaHolds(HWND window, UINT id) {
+    NOTIFYICONDATAA icon{};
+    icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    icon.hWnd = window;
+    icon.uID = id;
+    return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE;
+}
+
+TEST(HiddenStart, OnlyTheSplashAndTheTrayIconComeTheMainWindowNeverShows) {
+    const struct {
+        const char* name;
+        const char* settings;  // Settings.inf, or null for none
+        Start start;
+    } cases[] = {
+        {"hidden at startup", "[settings]\r\nscheck3=1\r\n", Start::Hidden},
+        {"a normal start", nullptr, Start::Shown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCopy copy("Korvane Hidden Start");
+        if (c.settings) copy.folder().Write("Settings.inf", c.settings);
+        ScreenWatch watch;
+        RunningProgram program(copy, c.start);
+        ASSERT_NE(program.window(), nullptr);
+
+        // The whole start: the splash seen, then gone on its timer.
+        EXPECT_TRUE(WaitUntil([&] { return watch.SplashSeen(); }, 10000)) << "no splash";
+        EXPECT_TRUE(WaitUntil([&] { return program.Splash() == nullptr; }, 10000)) << "the splash stays";
+        HWND pic1 = RunningProgram::FindIn(program.window(), "KorvanePictureBox", "Pic1");
+        ASSERT_NE(pic1, nullptr);
+        EXPECT_TRUE(WaitUntil([&] { return NotificationAreaHolds(pic1, 1); }, 10000)) << "no tray icon";
+
+        if (c.start == Start::Hidden) {
+            EXPECT_FALSE(watch.MainSeen()) << "the main window came on screen (" << watch.Looks() << " looks)";
+            EXPECT_FALSE(IsWindowVisible(program.window()));
+        } else {
+            EXPECT_TRUE(watch.MainSeen());
+            EXPECT_TRUE(IsWindowVisible(program.window()));
+        }
+        EXPECT_FALSE(program.Ended());
+    }
+}
+
+}  // namespace
