@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "panels.h"
 #include "program_driver.h"
 
 namespace {
@@ -87,6 +88,12 @@ TEST(HiddenStart, OnlyTheSplashAndTheTrayIconComeTheMainWindowNeverShows) {
         if (c.start == Start::Hidden) {
             EXPECT_FALSE(watch.MainSeen()) << "the main window came on screen (" << watch.Looks() << " looks)";
             EXPECT_FALSE(IsWindowVisible(program.window()));
+            // Never shown before, it comes whole from the tray: a double-click on
+            // the icon shows it on the RAM panel.
+            PostMessageA(pic1, WM_MOUSEMOVE, 0, WM_LBUTTONDBLCLK);
+            EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program.window()) != FALSE; }, 10000));
+            EXPECT_TRUE(WaitUntil([&] { return e2e::PanelOnScreen(program) == "RAM and SwapFile Optimizer"; }, 5000))
+                << "on screen: \"" << e2e::PanelOnScreen(program) << "\"";
         } else {
             EXPECT_TRUE(watch.MainSeen());
             EXPECT_TRUE(IsWindowVisible(program.window()));
