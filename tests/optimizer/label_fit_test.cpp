@@ -14,6 +14,7 @@
 #include "gdi.h"
 #include "mem_status.h"
 #include "ramdef.h"
+#include "screen_dpi.h"
 #include "translation.h"
 
 namespace optimizer {
@@ -158,31 +159,6 @@ TEST(LabelFit, EveryLabelFitsItsBoxAtTheScreenDpi) {
     }
 }
 
-// LogPixels of the current user, set for the programs started while this lives.
-class ScreenDpi {
-public:
-    explicit ScreenDpi(DWORD dpi) {
-        RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_, nullptr);
-        DWORD size = sizeof old_;
-        had_ = RegQueryValueExA(key_, kValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) == ERROR_SUCCESS;
-        RegSetValueExA(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-    }
-    ScreenDpi(const ScreenDpi&) = delete;
-    ScreenDpi& operator=(const ScreenDpi&) = delete;
-    ~ScreenDpi() {
-        if (had_) RegSetValueExA(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
-        else RegDeleteValueA(key_, kValue);
-        RegCloseKey(key_);
-    }
-
-private:
-    static constexpr const char* kKey = "Control Panel\\Desktop";
-    static constexpr const char* kValue = "LogPixels";
-    HKEY key_ = nullptr;
-    DWORD old_ = 0;
-    bool had_ = false;
-};
-
 // Runs one test of this program in a new process; its exit code and output.
 struct ChildRun {
     DWORD exitCode = 1;
@@ -226,7 +202,7 @@ ChildRun RunThisProgram(const std::string& filter) {
 
 TEST(LabelFit, EveryLabelFitsItsBoxAt120And144Dpi) {
     for (DWORD dpi : {120u, 144u}) {
-        ScreenDpi scaled(dpi);
+        testsupport::ScreenDpiForNewPrograms scaled(dpi);
         const ChildRun run = RunThisProgram("LabelFit.EveryLabelFitsItsBoxAtTheScreenDpi");
         // The check ran, at the DPI asked for, and passed.
         const bool ran = run.output.find("built at " + std::to_string(dpi) + " DPI") != std::string::npos;
