@@ -59,7 +59,11 @@ UniqueHandle SystemProcessLauncher::StartProcess(const std::string& application,
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = static_cast<WORD>(showCommand);
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    // A console program gets a console of its own, shown as asked (hidden for
+    // the purge tool), as from a windowed program on Windows: never the one
+    // of the terminal that this program may have been started from.
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr, nullptr,
+                        &si, &pi)) {
         error = ErrorText(GetLastError());
         return {};
     }

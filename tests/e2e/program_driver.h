@@ -78,18 +78,25 @@ public:
     static constexpr const char* kMainCaption = "Korvane 2.1.1 beta - by Ostrande";
     static constexpr const char* kSplashCaption = "Korvane 2";
 
-    explicit RunningProgram(const ProgramCopy& copy, Start start = Start::Shown)
-        : RunningProgram(copy.Exe(), copy.folder().path(), start) {}
+    // With `terminal`, an inheritable handle on the test's console, started
+    // from that console as from a terminal: attached to it, and writing to it.
+    explicit RunningProgram(const ProgramCopy& copy, Start start = Start::Shown, HANDLE terminal = nullptr)
+        : RunningProgram(copy.Exe(), copy.folder().path(), start, terminal) {}
     // `exe` started in `folder`, wherever it lies (an unpacked release).
-    RunningProgram(const std::string& exe, const std::string& folder, Start start = Start::Shown) : start_(start) {
+    RunningProgram(const std::string& exe, const std::string& folder, Start start = Start::Shown,
+                   HANDLE terminal = nullptr)
+        : start_(start) {
         STARTUPINFOW si{};
         si.cb = sizeof si;
+        if (terminal) {
+            si.dwFlags = STARTF_USESTDHANDLES;
+            si.hStdOutput = si.hStdError = terminal;
+        }
         PROCESS_INFORMATION pi{};
         std::wstring commandLine = win32::Widen(Quoted(exe));
-        // Without the test's console, as the desktop starts it: the purge tool
-        // then gets a console of its own, as it does for a user.
-        if (!CreateProcessW(win32::Widen(exe).c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
-                            nullptr, win32::Widen(folder).c_str(), &si, &pi))
+        // Otherwise without the test's console, as the desktop starts it.
+        if (!CreateProcessW(win32::Widen(exe).c_str(), commandLine.data(), nullptr, nullptr, terminal != nullptr,
+                            terminal ? 0 : DETACHED_PROCESS, nullptr, win32::Widen(folder).c_str(), &si, &pi))
             return;
         process_.Reset(pi.hProcess);
         win32::UniqueHandle thread(pi.hThread);

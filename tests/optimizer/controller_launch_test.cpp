@@ -1,5 +1,6 @@
 // The normal purge starts the real program file below the program folder:
-// by its full path, hidden, with no arguments, also from a folder with blanks;
+// by its full path, hidden, with no arguments, in a hidden console of its
+// own, also from a folder with blanks;
 // a tool that is not there is logged and told with the system's reason.
 #include <windows.h>
 
@@ -31,11 +32,17 @@ public:
     std::string record() const { return folder() + "\\Data\\started.txt"; }
 
     // What the tool wrote once started, waiting for it as long as a slow machine may need.
-    bool WaitForRecord(std::string& commandLine, unsigned long& flags, unsigned& show) const {
+    struct Record {
+        std::string commandLine;
+        unsigned long flags = 0;
+        unsigned show = 99;
+        int console = -1, consoleShown = -1;  // a console window of its own, and on screen
+    };
+    bool WaitForRecord(Record& r) const {
         for (int i = 0; i < 600 && GetFileAttributesA(record().c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(50);
         std::ifstream in(record());
-        if (!std::getline(in, commandLine)) return false;
-        in >> flags >> show;
+        if (!std::getline(in, r.commandLine)) return false;
+        in >> r.flags >> r.show >> r.console >> r.consoleShown;
         return static_cast<bool>(in);
     }
 
@@ -64,16 +71,17 @@ TEST_F(LaunchTest, DefragStartsTheToolBelowTheProgramFolderHiddenWithoutArgument
         Controller real(*window, RealStarts(program));
         real.MyDefrag_Click();
 
-        std::string commandLine;
-        unsigned long flags = 0;
-        unsigned show = 99;
-        ASSERT_TRUE(program.WaitForRecord(commandLine, flags, show)) << name;
+        ProgramFolderCopy::Record r;
+        ASSERT_TRUE(program.WaitForRecord(r)) << name;
         std::string quoted = program.tool();
         quoted.insert(quoted.begin(), '"');
         quoted.push_back('"');
-        EXPECT_EQ(commandLine, quoted) << name;
-        EXPECT_TRUE(flags & STARTF_USESHOWWINDOW) << name;
-        EXPECT_EQ(show, static_cast<unsigned>(SW_HIDE)) << name;
+        EXPECT_EQ(r.commandLine, quoted) << name;
+        EXPECT_TRUE(r.flags & STARTF_USESHOWWINDOW) << name;
+        EXPECT_EQ(r.show, static_cast<unsigned>(SW_HIDE)) << name;
+        // Its report goes to a console of its own, which no one sees.
+        EXPECT_EQ(r.console, 1) << name << ": no console window of its own";
+        EXPECT_EQ(r.consoleShown, 0) << name << ": its console is on screen";
         EXPECT_TRUE(real.state().DefragBusy);
         EXPECT_EQ(window->list("ListMonitor").ListCount(), 1) << "no failure line";
         window->list("ListMonitor").Clear();

@@ -1,6 +1,6 @@
 // Stands in for the purge tool in the tests of the program start: writes the
-// command line it got and how its window was to be shown to started.txt beside
-// itself, then ends.
+// command line it got, how its window was to be shown and the console it got
+// to started.txt beside itself, then ends.
 #include <windows.h>
 
 #include <cstdio>
@@ -18,6 +18,9 @@ int main() {
     FILE* f = std::fopen(partial.c_str(), "wb");
     if (!f) return 1;
     std::fprintf(f, "%s\n%lu\n%u\n", GetCommandLineA(), static_cast<unsigned long>(si.dwFlags), si.wShowWindow);
+    // Then whether it has a console window, and whether that is on screen.
+    const HWND console = GetConsoleWindow();
+    std::fprintf(f, "%d %d\n", console != nullptr, console != nullptr && IsWindowVisible(console));
     std::fclose(f);
     // Whole or not at all: the test reads it as soon as it appears.
     return MoveFileA(partial.c_str(), record.c_str()) ? 0 : 1;

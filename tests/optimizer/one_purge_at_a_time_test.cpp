@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controller_fixture.h"
@@ -70,10 +71,11 @@ TEST_F(OnePurgeTest, AFastPurgeReenteredThroughItsYieldsRunsOnce) {
     SetLoads(72, 3);  // of 1000 MB: three buffers
     Tick();
     std::vector<std::string> offeredAtClaims;
+    bool clicked = false;
     purgeMemory.onClaim = [&] {
         offeredAtClaims.push_back(Offered());
         // Clicks that arrive in the purge's yields, whatever the screen shows.
-        if (purgeMemory.claims.empty())
+        if (!std::exchange(clicked, true))
             for (const char* request : kPurgeRequests) window->Fire(request);
     };
     window->Fire("MyFastDef_Click");
