@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "colour.h"
@@ -100,11 +101,18 @@ RECT PlacedIn(HWND parent, HWND child) {
 
 // The form puts a control close after some labels (a slider after its
 // caption). Where the caption's text runs into it at this DPI, that control
-// and what follows it on the row move along, just clear of the text. Labels
-// that overlap labels stay as the form has them (a notice over a header).
+// and what follows it on the row move along, just clear of the text; rows
+// whose controls start in one column move alike, so the column stays straight.
+// Labels that overlap labels stay as the form has them (a notice over a header).
 void Panel::MakeRoomForLabelTexts() {
     std::vector<HWND> children;
     for (HWND w = GetWindow(hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) children.push_back(w);
+    struct Row {
+        int column;  // where the first control that moves starts
+        int shift;
+        std::vector<HWND> moving;
+    };
+    std::vector<Row> rows;
     for (HWND w : children) {
         const Label* label = Label::FromWindow(w);
         if (!label || label->Alignment() != Align::Left) continue;
@@ -112,19 +120,32 @@ void Panel::MakeRoomForLabelTexts() {
         const auto onRowAfter = [&](const RECT& r) {
             return r.top < form.bottom && r.bottom > form.top && r.left > (form.left + form.right) / 2;
         };
-        int shift = 0, from = text.right;
+        Row row{text.right, 0, {}};
         for (HWND other : children) {
             const RECT r = PlacedIn(hwnd(), other);
             if (other == w || Label::FromWindow(other) || !onRowAfter(r) || r.left >= text.right) continue;
-            shift = std::max<int>(shift, text.right - r.left);
-            from = std::min<int>(from, r.left);
+            row.shift = std::max<int>(row.shift, text.right - r.left);
+            row.column = std::min<int>(row.column, r.left);
         }
-        if (shift <= 0) continue;
-        for (HWND other : children) {
-            const RECT r = PlacedIn(hwnd(), other);
-            if (other == w || !onRowAfter(r) || r.left < from) continue;
-            if (Label* moved = Label::FromWindow(other)) moved->MoveBy(shift);
-            else SetWindowPos(other, nullptr, r.left + shift, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (row.shift <= 0) continue;
+        for (HWND other : children)
+            if (other != w && onRowAfter(PlacedIn(hwnd(), other)) && PlacedIn(hwnd(), other).left >= row.column)
+                row.moving.push_back(other);
+        rows.push_back(std::move(row));
+    }
+    std::set<HWND> moved;  // once each, should two rows share a control
+    for (const Row& row : rows) {
+        int shift = row.shift;
+        for (const Row& other : rows)
+            if (other.column == row.column) shift = std::max(shift, other.shift);
+        for (HWND w : row.moving) {
+            if (!moved.insert(w).second) continue;
+            if (Label* label = Label::FromWindow(w)) {
+                label->MoveBy(shift);
+                continue;
+            }
+            const RECT r = PlacedIn(hwnd(), w);
+            SetWindowPos(w, nullptr, r.left + shift, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
 }

@@ -60,8 +60,12 @@ int main(int argc, char** argv) {
     } else {
         ++failures;
     }
-    // The splash closes itself after two seconds.
-    for (int i = 0; i < 60 && VisibleWindow("Korvane 2", 0); ++i) Sleep(50);
+    // The splash closes itself after two seconds; later on a busy machine.
+    const auto splashShown = [] {
+        HWND w = FindWindowA(nullptr, "Korvane 2");
+        return w && IsWindowVisible(w);
+    };
+    for (int i = 0; i < 200 && splashShown(); ++i) Sleep(50);
 
     // The side menu's keyboard walk: the first header, then its entries in order.
     HWND menu = nullptr;
