@@ -11,6 +11,7 @@
 
 namespace {
 
+using e2e::HasWindows;
 using e2e::ProgramCopy;
 
 // The name the program takes for its run, held as an elevated copy holds it
@@ -33,24 +34,6 @@ private:
     alignas(DWORD) unsigned char acl_[64] = {};
     win32::UniqueHandle mutex_;
 };
-
-// Whether the process `id` owns any top-level window, shown or not.
-bool HasWindows(DWORD id) {
-    struct Search {
-        DWORD id;
-        bool found;
-    } search{id, false};
-    EnumWindows(
-        [](HWND w, LPARAM p) CALLBACK -> BOOL {
-            auto* s = reinterpret_cast<Search*>(p);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner == s->id) s->found = true;
-            return !s->found;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 TEST(ElevatedFirstCopy, ACopyRefusedTheNameEndsAtOnceWithoutAWindow) {
     NameNobodyMayOpen first("Korvane2.zel2");

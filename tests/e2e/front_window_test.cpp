@@ -8,40 +8,15 @@
 #include <string>
 
 #include "message_pump.h"
+#include "other_window.h"
 #include "program_driver.h"
 
 namespace {
 
+using e2e::OtherWindow;
 using e2e::ProgramCopy;
 using e2e::RunningProgram;
 using testsupport::PumpUntil;
-
-// A plain top-level window of the test, in front of everything once made.
-class OtherWindow {
-public:
-    OtherWindow() {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "KorvaneTestOtherWindow";
-        RegisterClassA(&wc);
-        hwnd_ = CreateWindowExA(0, wc.lpszClassName, "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
-                                600, 500, nullptr, nullptr, wc.hInstance, nullptr);
-    }
-    OtherWindow(const OtherWindow&) = delete;
-    OtherWindow& operator=(const OtherWindow&) = delete;
-    ~OtherWindow() {
-        if (hwnd_) DestroyWindow(hwnd_);
-    }
-    HWND hwnd() const { return hwnd_; }
-    bool BringToFront() {
-        SetForegroundWindow(hwnd_);
-        return PumpUntil([this] { return GetForegroundWindow() == hwnd_; }, 10000);
-    }
-
-private:
-    HWND hwnd_ = nullptr;
-};
 
 std::string Describe(HWND w) {
     if (!w) return "no window";

@@ -35,6 +35,24 @@ inline std::string Quoted(std::string text) {
     return text;
 }
 
+// Whether the process `id` owns any top-level window, shown or not.
+inline bool HasWindows(DWORD id) {
+    struct Search {
+        DWORD id;
+        bool found;
+    } search{id, false};
+    EnumWindows(
+        [](HWND w, LPARAM p) CALLBACK -> BOOL {
+            auto* s = reinterpret_cast<Search*>(p);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == s->id) s->found = true;
+            return !s->found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // A copy of the built program folder (zel2.exe and Data\zelram.exe) in a fresh
 // temporary folder whose name holds a blank. Names are UTF-8, so a folder may
 // be named in any script.

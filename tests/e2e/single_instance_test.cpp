@@ -7,26 +7,9 @@
 
 namespace {
 
+using e2e::HasWindows;
 using e2e::ProgramCopy;
 using e2e::RunningProgram;
-
-// Whether the process `id` owns any top-level window, shown or not.
-bool HasWindows(DWORD id) {
-    struct Search {
-        DWORD id;
-        bool found;
-    } search{id, false};
-    EnumWindows(
-        [](HWND w, LPARAM p) CALLBACK -> BOOL {
-            auto* s = reinterpret_cast<Search*>(p);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner == s->id) s->found = true;
-            return !s->found;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 TEST(SingleInstance, ASecondCopyEndsWithoutAWindowAndTheFirstGoesOn) {
     ProgramCopy copy("Korvane Twice");

@@ -9,49 +9,15 @@
 #include <string>
 
 #include "message_pump.h"
+#include "other_window.h"
 #include "program_driver.h"
 
 namespace {
 
+using e2e::OtherWindow;
 using e2e::ProgramCopy;
 using e2e::RunningProgram;
 using testsupport::PumpUntil;
-
-// Waits for `done`, something of another process, looking every 20 ms while
-// this thread's messages run (the test's own window hears of the program).
-bool WaitPumping(const std::function<bool()>& done, DWORD ms) {
-    const ULONGLONG until = GetTickCount64() + ms;
-    while (!PumpUntil(done, 20))
-        if (GetTickCount64() >= until) return false;
-    return true;
-}
-
-// A plain top-level window of the test, another program to the user.
-class OtherWindow {
-public:
-    OtherWindow() {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "KorvaneTestCoveringWindow";
-        RegisterClassA(&wc);
-        hwnd_ = CreateWindowExA(0, wc.lpszClassName, "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
-                                600, 500, nullptr, nullptr, wc.hInstance, nullptr);
-    }
-    OtherWindow(const OtherWindow&) = delete;
-    OtherWindow& operator=(const OtherWindow&) = delete;
-    ~OtherWindow() {
-        if (hwnd_) DestroyWindow(hwnd_);
-    }
-    HWND hwnd() const { return hwnd_; }
-    bool BringToFront() {
-        SetForegroundWindow(hwnd_);
-        return WaitPumping([this] { return GetForegroundWindow() == hwnd_; }, 10000);
-    }
-
-private:
-    HWND hwnd_ = nullptr;
-};
 
 std::string Describe(HWND w) {
     if (!w) return "no window";
@@ -84,7 +50,7 @@ TEST(TrayMenuFront, TheMainWindowIsInFrontWhileTheMenuIsOpen) {
         SCOPED_TRACE(hidden ? "hidden in the tray" : "covered by another window");
         if (hidden) {
             PostMessageA(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);  // minimising sends it to the tray
-            ASSERT_TRUE(WaitPumping([&] { return !IsWindowVisible(main); }, 10000));
+            ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(main); }, 10000));
         }
         OtherWindow other;
         ASSERT_NE(other.hwnd(), nullptr);
@@ -93,19 +59,19 @@ TEST(TrayMenuFront, TheMainWindowIsInFrontWhileTheMenuIsOpen) {
         // What the notification area sends for a right click on the icon.
         PostMessageA(pic1, WM_MOUSEMOVE, 0, WM_RBUTTONUP);
         HWND menu = nullptr;
-        ASSERT_TRUE(WaitPumping([&] { return (menu = OpenMenu(program.id())) != nullptr; }, 10000)) << "no menu";
+        ASSERT_TRUE(PumpUntil([&] { return (menu = OpenMenu(program.id())) != nullptr; }, 10000)) << "no menu";
         const HWND front = GetForegroundWindow();
         EXPECT_EQ(front, main) << "in front while the menu is open: " << Describe(front);
 
         // Closed without a choice; the program answers again and is where it was.
         PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
         PostMessageA(menu, WM_KEYUP, VK_ESCAPE, 0);
-        EXPECT_TRUE(WaitPumping([&] { return OpenMenu(program.id()) == nullptr; }, 10000)) << "the menu stays";
+        EXPECT_TRUE(PumpUntil([&] { return OpenMenu(program.id()) == nullptr; }, 10000)) << "the menu stays";
         EXPECT_TRUE(RunningProgram::Answers(main));
         EXPECT_EQ(IsWindowVisible(main) != FALSE, !hidden);
         if (hidden) {
             PostMessageA(pic1, WM_MOUSEMOVE, 0, WM_LBUTTONDBLCLK);  // back for the next case
-            ASSERT_TRUE(WaitPumping([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+            ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
         }
     }
 }
