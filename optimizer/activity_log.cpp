@@ -1,5 +1,7 @@
 #include "activity_log.h"
 
+#include "gdi.h"
+
 namespace optimizer {
 
 namespace {
@@ -31,13 +33,13 @@ std::string LogLine(const SYSTEMTIME& now, const std::string& text, int kind, in
 }
 
 void FitLogExtent(HWND list, const std::string& line) {
-    HDC dc = GetDC(list);
-    if (!dc) return;
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
     SIZE size{};
-    GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &size);
-    if (old) SelectObject(dc, old);
-    ReleaseDC(list, dc);
+    {
+        win32::WindowDC dc(list);
+        if (!dc.get()) return;
+        win32::SelectScope font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32A(dc.get(), line.c_str(), static_cast<int>(line.size()), &size);
+    }
     // The list draws its text a little in from the edge.
     const LRESULT width = size.cx + 2 * kLogTextMargin;
     if (width > SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0))
