@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "panels.h"
 #include "program_driver.h"
 
 namespace {
@@ -15,20 +16,6 @@ using e2e::ProgramCopy;
 using e2e::RunningProgram;
 
 bool Checked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-// The threshold slider on the Program Options panel: `upper` the RAM one.
-HWND Slider(const RunningProgram& program, bool upper) {
-    HWND found = nullptr;
-    // Every slider is looked at; the predicate never stops the search.
-    RunningProgram::FindChild(program.window(), TRACKBAR_CLASSA, [&](HWND w) {
-        RECT a{}, b{};
-        if (found) GetWindowRect(found, &a);
-        GetWindowRect(w, &b);
-        if (!found || (b.top < a.top) == upper) found = w;
-        return false;
-    });
-    return found;
-}
 
 TEST(HostileOptionFiles, EachBadValueSpoilsOnlyItsOwnControl) {
     const std::string digits400(400, '9');
@@ -64,7 +51,7 @@ TEST(HostileOptionFiles, EachBadValueSpoilsOnlyItsOwnControl) {
     EXPECT_FALSE(Checked(program.Find("Button", "Normal")));
     EXPECT_TRUE(Checked(program.Find("Button", "with Normal Defrag")));
     EXPECT_FALSE(Checked(program.Find("Button", "with Fast-Defrag")));
-    HWND ram = Slider(program, true), cpu = Slider(program, false);
+    HWND ram = e2e::ThresholdSlider(program, true), cpu = e2e::ThresholdSlider(program, false);
     ASSERT_NE(ram, cpu);
     EXPECT_EQ(SendMessageA(ram, TBM_GETPOS, 0, 0), 60);
     EXPECT_EQ(SendMessageA(cpu, TBM_GETPOS, 0, 0), 23);

@@ -18,6 +18,7 @@
 namespace {
 
 using e2e::ProgramCopy;
+using e2e::ShownWindowOf;
 using e2e::RunningProgram;
 using e2e::WaitUntil;
 
@@ -30,17 +31,6 @@ std::string WrittenOn(const zelram::testing::ScreenBuffer& screen) {
         for (char c : screen.Row(row))
             if (c != '.' && !(c == ' ' && (written.empty() || written.back() == ' '))) written += c;
     return written;
-}
-
-// A shown top-level window of the process with the given class and caption.
-HWND ShownWindowOf(DWORD process, const char* className, const char* caption) {
-    HWND w = nullptr;
-    while ((w = FindWindowExA(nullptr, w, className, caption)) != nullptr) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == process && IsWindowVisible(w)) return w;
-    }
-    return nullptr;
 }
 
 // The texts of a message box's static controls, as the screen shows them.

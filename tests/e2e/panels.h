@@ -2,6 +2,7 @@
 // The optimizer's seven panels as a user tells them apart: by their titles.
 // They lie one above the other in this order, bottom first.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <array>
 #include <string>
@@ -41,6 +42,19 @@ inline std::string PanelOnScreen(const RunningProgram& program) {
             if (text == title) return title;
     }
     return {};
+}
+
+// A threshold slider of the Program Options panel: `upper` the RAM one, else the CPU one.
+inline HWND ThresholdSlider(const RunningProgram& program, bool upper) {
+    HWND found = nullptr;
+    RunningProgram::FindChild(program.window(), TRACKBAR_CLASSA, [&](HWND w) {
+        RECT a{}, b{};
+        if (found) GetWindowRect(found, &a);
+        GetWindowRect(w, &b);
+        if (!found || (b.top < a.top) == upper) found = w;
+        return false;  // every slider is looked at
+    });
+    return found;
 }
 
 }  // namespace e2e

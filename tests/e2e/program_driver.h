@@ -53,6 +53,17 @@ inline bool HasWindows(DWORD id) {
     return search.found;
 }
 
+// A shown top-level window of the process with the given class (and caption, if any).
+inline HWND ShownWindowOf(DWORD process, const char* className, const char* caption = nullptr) {
+    HWND w = nullptr;
+    while ((w = FindWindowExA(nullptr, w, className, caption)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == process && IsWindowVisible(w)) return w;
+    }
+    return nullptr;
+}
+
 // A copy of the built program folder (zel2.exe and Data\zelram.exe) in a fresh
 // temporary folder whose name holds a blank. Names are UTF-8, so a folder may
 // be named in any script.

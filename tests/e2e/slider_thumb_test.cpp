@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "panels.h"
 #include "program_driver.h"
 #include "remote_reading.h"
 #include "screen_pixels.h"
@@ -67,18 +68,6 @@ constexpr SliderRow kSliders[] = {
     {"CPU", false, 5, 50, 5, "5 %", "6 %"},
 };
 
-HWND FindSlider(const RunningProgram& program, bool upper) {
-    HWND found = nullptr;
-    RunningProgram::FindChild(program.window(), TRACKBAR_CLASSA, [&](HWND w) {
-        RECT a{}, b{};
-        if (found) GetWindowRect(found, &a);
-        GetWindowRect(w, &b);
-        if (!found || (b.top < a.top) == upper) found = w;
-        return false;  // every slider is looked at
-    });
-    return found;
-}
-
 TEST(ThresholdSliders, ThumbsStandAtTheirValuesAndAnArrowKeyStepsFromThere) {
     ProgramCopy copy("Korvane Sliders");
     // Automatic purging on, so that the sliders take keys; the thresholds at the form's values.
@@ -90,7 +79,7 @@ TEST(ThresholdSliders, ThumbsStandAtTheirValuesAndAnArrowKeyStepsFromThere) {
 
     for (const SliderRow& row : kSliders) {
         SCOPED_TRACE(row.name);
-        const HWND slider = FindSlider(program, row.upper);
+        const HWND slider = e2e::ThresholdSlider(program, row.upper);
         ASSERT_NE(slider, nullptr);
         ASSERT_TRUE(IsWindowVisible(slider) && IsWindowEnabled(slider));
         EXPECT_EQ(SendMessageA(slider, TBM_GETRANGEMIN, 0, 0), row.min);

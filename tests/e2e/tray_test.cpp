@@ -12,6 +12,7 @@
 namespace {
 
 using e2e::ProgramCopy;
+using e2e::ShownWindowOf;
 using e2e::RunningProgram;
 
 bool WaitFor(const std::function<bool()>& done, DWORD ms = 10000) {
@@ -21,17 +22,6 @@ bool WaitFor(const std::function<bool()>& done, DWORD ms = 10000) {
         Sleep(20);
     }
     return true;
-}
-
-// A shown top-level window of the process with the given class (and caption, if any).
-HWND ShownWindowOf(DWORD process, const char* className, const char* caption = nullptr) {
-    HWND w = nullptr;
-    while ((w = FindWindowExA(nullptr, w, className, caption)) != nullptr) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == process && IsWindowVisible(w)) return w;
-    }
-    return nullptr;
 }
 
 class TrayTest : public ::testing::Test {
