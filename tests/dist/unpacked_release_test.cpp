@@ -66,16 +66,6 @@ long TrayTips() {
     }));
 }
 
-// Whether the notification area holds the icon of `window` numbered `id`: a
-// change of nothing is refused for an icon it does not hold.
-bool NotificationAreaHolds(HWND window, UINT id) {
-    NOTIFYICONDATAA icon{};
-    icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
-    icon.hWnd = window;
-    icon.uID = id;
-    return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE;
-}
-
 std::string Trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
@@ -109,8 +99,8 @@ TEST_F(UnpackedRelease, Zel2ShowsItsWindowAndTrayIconThenEndsOnClose) {
     // The icon belongs to the picture box that hears its mouse messages, number 1.
     const HWND pic1 = RunningProgram::FindIn(program.window(), "KorvanePictureBox", "Pic1");
     ASSERT_NE(pic1, nullptr);
-    EXPECT_TRUE(e2e::WaitUntil([pic1] { return NotificationAreaHolds(pic1, 1); }, 10000));
-    EXPECT_FALSE(NotificationAreaHolds(pic1, 2)) << "the probe finds icons that are not there";
+    EXPECT_TRUE(e2e::WaitUntil([pic1] { return e2e::NotificationAreaHolds(pic1, 1); }, 10000));
+    EXPECT_FALSE(e2e::NotificationAreaHolds(pic1, 2)) << "the probe finds icons that are not there";
     EXPECT_TRUE(e2e::WaitUntil([tipsBefore] { return TrayTips() > tipsBefore; }, 10000))
         << "no icon with the program's tip in the notification area";
 

@@ -10,6 +10,7 @@
 
 #include "panels.h"
 #include "program_driver.h"
+#include "remote_reading.h"
 
 namespace {
 
@@ -51,16 +52,6 @@ private:
     std::thread thread_;
 };
 
-// Whether the notification area holds the icon of `window` numbered `id`: a
-// change of nothing is refused for an icon it does not hold.
-bool NotificationAreaHolds(HWND window, UINT id) {
-    NOTIFYICONDATAA icon{};
-    icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
-    icon.hWnd = window;
-    icon.uID = id;
-    return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE;
-}
-
 TEST(HiddenStart, OnlyTheSplashAndTheTrayIconComeTheMainWindowNeverShows) {
     const struct {
         const char* name;
@@ -83,7 +74,7 @@ TEST(HiddenStart, OnlyTheSplashAndTheTrayIconComeTheMainWindowNeverShows) {
         EXPECT_TRUE(WaitUntil([&] { return program.Splash() == nullptr; }, 10000)) << "the splash stays";
         HWND pic1 = RunningProgram::FindIn(program.window(), "KorvanePictureBox", "Pic1");
         ASSERT_NE(pic1, nullptr);
-        EXPECT_TRUE(WaitUntil([&] { return NotificationAreaHolds(pic1, 1); }, 10000)) << "no tray icon";
+        EXPECT_TRUE(WaitUntil([&] { return e2e::NotificationAreaHolds(pic1, 1); }, 10000)) << "no tray icon";
 
         if (c.start == Start::Hidden) {
             EXPECT_FALSE(watch.MainSeen()) << "the main window came on screen (" << watch.Looks() << " looks)";

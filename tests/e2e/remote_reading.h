@@ -4,6 +4,7 @@
 // buffer has to lie in the program's own memory.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -122,6 +123,16 @@ inline std::vector<std::string> NotificationAreaTips() {
         }
     }
     return tips;
+}
+
+// Whether the notification area holds the icon of `window` numbered `id`: a
+// change of nothing is refused for an icon it does not hold.
+inline bool NotificationAreaHolds(HWND window, UINT id) {
+    NOTIFYICONDATAA icon{};
+    icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    icon.hWnd = window;
+    icon.uID = id;
+    return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE;
 }
 
 }  // namespace e2e
