@@ -32,6 +32,19 @@ constexpr const char* kDefaultSettings =
     "[settings]\r\nscheck1=0\r\nscheck2=0\r\nscheck3=0\r\nsoption1=False\r\nsoption2=True\r\nsoption3=False\r\n"
     "soption4=False\r\nsoption5=True\r\nsoption6=True\r\nsoption7=False\r\nsslider1=60\r\nsslider2=5\r\n";
 
+// What a refused save shows: one message naming the file and the reason, word
+// for word, and neither the saved notice nor its beep.
+void ExpectRefusal(const FakeMessages& messages, int notices, int beeps, const std::string& path,
+                   const std::string& reason) {
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Korvane could not save \"" + path + "\": " + reason + "\r\nThe file keeps what it held before.");
+    EXPECT_EQ(messages.shown[0].caption, "Korvane2");
+    EXPECT_EQ(messages.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(beeps, 0);
+}
+
 // How the test folder is made to refuse the save, and how it is put right.
 struct Obstacle {
     const char* name;
@@ -98,13 +111,7 @@ TEST_P(SaveRefused, SaysWhichFileAndWhyAndKeepsWhatStoodThere) {
 
     window->Fire("MySalva_Click");
 
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Korvane could not save \"" + path + "\": " + reason + "\r\nThe file keeps what it held before.");
-    EXPECT_EQ(messages.shown[0].caption, "Korvane2");
-    EXPECT_EQ(messages.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_EQ(notices, 0);
-    EXPECT_EQ(beeper.beeps, 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusal(messages, notices, beeper.beeps, path, reason));
     EXPECT_EQ(FolderNames(folder.path()), o.leftBehind);
     o.remove(folder, held);
     if (o.keepsOldFile) {
@@ -151,13 +158,7 @@ TEST_P(SaveStepFails, SaysWhichFileAndWhyAndLeavesTheFolderAsItWas) {
 
     window->Fire("MySalva_Click");
 
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Korvane could not save \"" + path + "\": " + reason + "\r\nThe file keeps what it held before.");
-    EXPECT_EQ(messages.shown[0].caption, "Korvane2");
-    EXPECT_EQ(messages.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_EQ(notices, 0);
-    EXPECT_EQ(beeper.beeps, 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusal(messages, notices, beeper.beeps, path, reason));
     EXPECT_EQ(folder.Read("Settings.inf"), kOld);
     EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"Settings.inf"}));
 }
