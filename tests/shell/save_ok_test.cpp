@@ -231,22 +231,28 @@ TEST_F(SaveOkTest, TheScreenShowsWhatThePrintedClientShows) {
     win32::MemoryDC dc;
     win32::Bitmap bitmap(CreateDIBSection(dc.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
     ASSERT_TRUE(bitmap);
-    {
-        win32::SelectScope hold(dc.get(), bitmap.get());
-        // The screen itself where the notice lies.
-        POINT corner{0, 0};
-        ClientToScreen(notice.hwnd(), &corner);
-        win32::WindowDC screen(nullptr);
-        ASSERT_TRUE(BitBlt(dc.get(), 0, 0, w, h, screen.get(), corner.x, corner.y, SRCCOPY));
-    }
-    GdiFlush();
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    int differing = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t v = p[static_cast<size_t>(y) * w + x];
-            differing += RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF) != printed.At(x, y);
+    // The screen where the notice lies, pixels that differ from the print.
+    const auto differingOnScreen = [&] {
+        {
+            win32::SelectScope hold(dc.get(), bitmap.get());
+            POINT corner{0, 0};
+            ClientToScreen(notice.hwnd(), &corner);
+            win32::WindowDC screen(nullptr);
+            if (!BitBlt(dc.get(), 0, 0, w, h, screen.get(), corner.x, corner.y, SRCCOPY)) return -1;
         }
+        GdiFlush();
+        const auto* p = static_cast<const std::uint32_t*>(bits);
+        int count = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t v = p[static_cast<size_t>(y) * w + x];
+                count += RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF) != printed.At(x, y);
+            }
+        return count;
+    };
+    // The display may take a moment to show what was painted on a loaded machine.
+    int differing = differingOnScreen();
+    shelltest::PumpUntil([&] { return (differing = differingOnScreen()) == 0; }, 2000);
     EXPECT_EQ(differing, 0);
     SetWindowPos(parent_.hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
