@@ -12,8 +12,9 @@ function(korvane_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 30)
   endif()
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
+  # Every test program checks that no handler failed unnoticed in any test.
+  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/unhandled_errors_check.cpp)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} win32_kit gmock gtest_main)
   target_compile_definitions(${name} PRIVATE
     KORVANE_PROGRAM_DIR="${KORVANE_PROGRAM_DIR_WIN}")
   add_test(NAME ${name} COMMAND ${name})

@@ -1,16 +1,16 @@
 // The skinned button's window: creation, drawing of a state, and the input
 // handling that decides which state is drawn.
-#include "my_button.h"
+#include "controls/my_button.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
 #include <iterator>
 
-#include "my_button_draw.h"
-#include "my_button_font.h"
-#include "my_button_impl.h"
-#include "twips.h"
+#include "controls/my_button_draw.h"
+#include "controls/my_button_font.h"
+#include "controls/my_button_impl.h"
+#include "win32/twips.h"
 
 namespace controls {
 
@@ -259,7 +259,7 @@ LRESULT MyButton::MyButton_MouseUp(std::int16_t button, WPARAM, LPARAM lParam) {
     DrawState(ButtonState::Normal);
     if (MouseUp) MouseUp(button, shift, x, y);
     if (button == 1) {
-        if (HitTest(x, y) && Click) Click();
+        if (HitTest(x, y)) Click();
         DrawState(RestingState(ButtonState::Focused));
     }
     return 0;
@@ -297,7 +297,7 @@ LRESULT MyButton::MyButton_KeyDown(WPARAM key) {
 LRESULT MyButton::MyButton_KeyPress(WPARAM ch) {
     std::int16_t ascii = static_cast<std::int16_t>(ch);
     if (KeyPress) KeyPress(ascii);
-    if (ascii == 13 && Click) Click();
+    if (ascii == 13) Click();
     return 0;
 }
 
@@ -308,7 +308,7 @@ LRESULT MyButton::MyButton_KeyUp(WPARAM key) {
     if (code == VK_SPACE && spaceDown_ && state_ == ButtonState::Pressed) {
         spaceDown_ = false;
         DrawState(ButtonState::Normal);
-        if (Click) Click();
+        Click();
         DrawState(RestingState(ButtonState::Focused));
     }
     return 0;
@@ -364,7 +364,7 @@ LRESULT MyButton::MyButton_BmClick() {
     if (!enabled_) return 0;
     DrawState(ButtonState::Pressed);
     DrawState(ButtonState::Normal);
-    if (Click) Click();
+    Click();
     DrawState(RestingState(ButtonState::Focused));
     return 0;
 }

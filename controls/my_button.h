@@ -6,7 +6,7 @@
 // Use:
 //   auto bag = controls::MyButton::NewControlProperties("MyDefrag");  // or a stored bag
 //   controls::MyButton b(parent, RECT{48, 336, 137, 361}, bag, findControl, id);
-//   b.Click = [] { ... };
+//   win32::Connection c = b.Click.Connect([] { ... });
 // The skin is resolved by name (SkinPictureName, "MyButtonDefSkin" for a new
 // control) through `findControl` when the button is shown, so create the skin
 // picture box first; DefaultSkinPicture() gives the default skin's bitmap.
@@ -20,9 +20,10 @@
 #include <string>
 #include <string_view>
 
-#include "picture.h"
-#include "property_bag.h"
-#include "window.h"
+#include "controls/property_bag.h"
+#include "win32/event.h"
+#include "win32/picture.h"
+#include "win32/window.h"
 
 namespace controls {
 
@@ -184,7 +185,7 @@ public:
     ButtonState State() const { return state_; }
 
     // --- events -------------------------------------------------------------
-    std::function<void()> Click;
+    win32::Event<> Click;
     std::function<void()> MouseHover;
     std::function<void()> MouseOut;
     MouseHandler MouseDown;

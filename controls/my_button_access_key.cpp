@@ -1,4 +1,4 @@
-#include "my_button_access_key.h"
+#include "controls/my_button_access_key.h"
 
 #include <algorithm>
 #include <cctype>

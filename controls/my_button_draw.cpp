@@ -1,13 +1,13 @@
-#include "my_button_draw.h"
+#include "controls/my_button_draw.h"
 
 #include <cmath>
 #include <limits>
 
-#include "colour.h"
-#include "my_button.h"
-#include "my_button_gdi.h"
-#include "rounding.h"
-#include "transparent_blit.h"
+#include "controls/my_button.h"
+#include "controls/my_button_gdi.h"
+#include "controls/transparent_blit.h"
+#include "win32/colour.h"
+#include "win32/rounding.h"
 
 namespace controls {
 

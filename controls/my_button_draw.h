@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "picture.h"
+#include "win32/picture.h"
 
 namespace controls {
 

@@ -1,10 +1,10 @@
-#include "my_button_font.h"
+#include "controls/my_button_font.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "font.h"
-#include "twips.h"
+#include "win32/font.h"
+#include "win32/twips.h"
 
 namespace controls {
 

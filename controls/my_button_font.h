@@ -1,7 +1,7 @@
 #pragma once
 // The skinned button's font: its parts as a GDI font at the screen's DPI.
-#include "gdi.h"
-#include "my_button.h"
+#include "controls/my_button.h"
+#include "win32/gdi.h"
 
 namespace controls {
 

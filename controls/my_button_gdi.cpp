@@ -1,4 +1,4 @@
-#include "my_button_gdi.h"
+#include "controls/my_button_gdi.h"
 
 namespace controls {
 

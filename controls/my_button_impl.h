@@ -1,11 +1,11 @@
 #pragma once
 // What a skinned button keeps beside its properties: its image, its font,
 // its tooltip and its entry among the access-key targets.
-#include "gdi.h"
-#include "memory_image.h"
-#include "my_button.h"
-#include "my_button_access_key.h"
-#include "my_button_tooltip.h"
+#include "controls/my_button.h"
+#include "controls/my_button_access_key.h"
+#include "controls/my_button_tooltip.h"
+#include "win32/gdi.h"
+#include "win32/memory_image.h"
 
 namespace controls {
 

@@ -2,10 +2,10 @@
 // in a fixed order with per-property defaults, and the effect of each set.
 #include <cctype>
 
-#include "my_button.h"
-#include "my_button_access_key.h"
-#include "my_button_font.h"
-#include "my_button_impl.h"
+#include "controls/my_button.h"
+#include "controls/my_button_access_key.h"
+#include "controls/my_button_font.h"
+#include "controls/my_button_impl.h"
 
 namespace controls {
 

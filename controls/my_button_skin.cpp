@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dib.h"
-#include "gdi.h"
-#include "my_button.h"
+#include "controls/my_button.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
 
 namespace controls {
 

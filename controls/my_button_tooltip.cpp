@@ -1,4 +1,4 @@
-#include "my_button_tooltip.h"
+#include "controls/my_button_tooltip.h"
 
 #include <commctrl.h>
 

@@ -1,10 +1,10 @@
-#include "prog_bar.h"
+#include "controls/prog_bar.h"
 
 #include <algorithm>
 
-#include "colour.h"
-#include "gdi.h"
-#include "rounding.h"
+#include "win32/colour.h"
+#include "win32/gdi.h"
+#include "win32/rounding.h"
 
 namespace controls {
 
@@ -219,7 +219,7 @@ void ProgBar::ProgBar_MouseUp(LPARAM point) {
     RECT client{};
     GetClientRect(hwnd(), &client);
     const POINT p{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
-    if (PtInRect(&client, p) && Click) Click();
+    if (PtInRect(&client, p)) Click();
 }
 
 }  // namespace controls

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "property_bag.h"
-#include "window.h"
+#include "controls/property_bag.h"
+#include "win32/event.h"
+#include "win32/window.h"
 
 namespace controls {
 
@@ -45,7 +46,7 @@ public:
     void PaintContent(HDC dc) const;
 
     // Raised when the user clicks the gauge.
-    std::function<void()> Click;
+    win32::Event<> Click;
     // Raised after every property set, with the property's name.
     PropertyChangedHandler PropertyChanged;
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "picture.h"
+#include "win32/picture.h"
 
 namespace controls {
 

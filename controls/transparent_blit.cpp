@@ -1,7 +1,7 @@
-#include "transparent_blit.h"
+#include "controls/transparent_blit.h"
 
-#include "colour.h"
-#include "my_button_gdi.h"
+#include "controls/my_button_gdi.h"
+#include "win32/colour.h"
 
 namespace controls {
 

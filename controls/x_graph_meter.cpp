@@ -1,9 +1,9 @@
-#include "x_graph_meter.h"
+#include "controls/x_graph_meter.h"
 
 #include <algorithm>
 
-#include "colour.h"
-#include "rounding.h"
+#include "win32/colour.h"
+#include "win32/rounding.h"
 
 namespace controls {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "memory_image.h"
-#include "property_bag.h"
-#include "window.h"
+#include "controls/property_bag.h"
+#include "win32/memory_image.h"
+#include "win32/window.h"
 
 namespace controls {
 

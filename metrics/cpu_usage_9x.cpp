@@ -1,4 +1,4 @@
-#include "cpu_usage_9x.h"
+#include "metrics/cpu_usage_9x.h"
 
 namespace metrics {
 

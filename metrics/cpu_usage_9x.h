@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "cpu_sampler.h"
-#include "perf_stats_registry.h"
+#include "metrics/cpu_sampler.h"
+#include "metrics/perf_stats_registry.h"
 
 namespace metrics {
 

@@ -1,10 +1,10 @@
-#include "cpu_usage_nt.h"
+#include "metrics/cpu_usage_nt.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-#include "rounding.h"
+#include "win32/rounding.h"
 
 namespace metrics {
 

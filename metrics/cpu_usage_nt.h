@@ -3,8 +3,8 @@
 // (summed over all processors), its clock and its processor count.
 #include <cstdint>
 
-#include "cpu_sampler.h"
-#include "system_information.h"
+#include "metrics/cpu_sampler.h"
+#include "metrics/system_information.h"
 
 namespace metrics {
 

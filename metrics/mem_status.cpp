@@ -1,8 +1,8 @@
-#include "mem_status.h"
+#include "metrics/mem_status.h"
 
 #include <windows.h>
 
-#include "rounding.h"
+#include "win32/rounding.h"
 
 namespace metrics {
 

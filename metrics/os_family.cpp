@@ -1,9 +1,9 @@
-#include "os_family.h"
+#include "metrics/os_family.h"
 
 #include <memory>
 
-#include "cpu_usage_9x.h"
-#include "cpu_usage_nt.h"
+#include "metrics/cpu_usage_9x.h"
+#include "metrics/cpu_usage_nt.h"
 
 namespace metrics {
 

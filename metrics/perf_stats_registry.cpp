@@ -1,4 +1,4 @@
-#include "perf_stats_registry.h"
+#include "metrics/perf_stats_registry.h"
 
 namespace metrics {
 

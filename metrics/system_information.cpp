@@ -1,4 +1,4 @@
-#include "system_information.h"
+#include "metrics/system_information.h"
 
 namespace metrics {
 

@@ -1,6 +1,6 @@
-#include "activity_log.h"
+#include "optimizer/activity_log.h"
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace optimizer {
 

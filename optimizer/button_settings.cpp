@@ -1,4 +1,4 @@
-#include "button_settings.h"
+#include "optimizer/button_settings.h"
 
 namespace optimizer {
 

@@ -1,9 +1,9 @@
 #pragma once
 // What a skinned button of the layout starts from: the settings its form
 // stores, the layout entry's font among them.
-#include "layout.h"
-#include "my_button.h"
-#include "property_bag.h"
+#include "controls/my_button.h"
+#include "controls/property_bag.h"
+#include "optimizer/form_kit.h"
 
 namespace optimizer {
 

@@ -1,14 +1,15 @@
 // The controller's set-up, start and stop, its seams, the activity log and the tray icon.
-#include "controller.h"
+#include "optimizer/controller.h"
 
 #include <algorithm>
 
-#include "activity_log.h"
-#include "do_events.h"
-#include "program_path.h"
-#include "ramdef.h"
-#include "start_with_windows.h"
-#include "x_graph_meter.h"
+#include "controls/my_button.h"
+#include "controls/x_graph_meter.h"
+#include "optimizer/activity_log.h"
+#include "optimizer/ramdef.h"
+#include "store/start_with_windows.h"
+#include "win32/do_events.h"
+#include "win32/program_path.h"
 
 namespace optimizer {
 
@@ -21,7 +22,7 @@ ControllerSeams WithDefaults(ControllerSeams s) {
     if (!s.messages) s.messages = &win32::SystemMessageBoxes::Instance();
     if (!s.launcher) s.launcher = &win32::SystemProcessLauncher::Instance();
     if (!s.purgeMemory) s.purgeMemory = &SystemFastPurgeMemory::Instance();
-    if (!s.notifyArea) s.notifyArea = &shell::SystemNotifyArea::Instance();
+    if (!s.notifyArea) s.notifyArea = &SystemNotifyArea::Instance();
     if (!s.yield) s.yield = [] { win32::DoEvents(); };
     if (!s.programFolder) s.programFolder = [] { return win32::ProgramFolder(); };
     if (!s.programFile) s.programFile = [] { return win32::ProgramFile(); };
@@ -30,27 +31,11 @@ ControllerSeams WithDefaults(ControllerSeams s) {
     return s;
 }
 
-// The handlers the controller answers, by form name.
-constexpr const char* kOptionHandlers[] = {"Option1_Click", "Option2_Click", "Option3_Click", "Option6_Click",
-                                           "Option7_Click", "SliderRAM_Change", "SliderCPU_Change"};
-constexpr const char* kHandlers[] = {"Timer1_Timer",    "TimerDefrag_Timer", "TimerStart_Timer",
-                                     "Check1_Click",    "Check2_Click",      "mnuDisDef_Click",
-                                     "MyDefrag_Click",  "mnuDefrag_Click",   "MyFastDef_Click",
-                                     "mnuFastDef_Click", "MyDelListMonitor_Click", "MySalva_Click"};
-
-store::OptionStoreSeams OptionSeams(const ControllerSeams& s, RamDef& window, shell::SaveOk& notice) {
-    std::function<void()> show = s.showNotice;
-    // The notice opens in the window that holds the optimizer window (the
-    // main window's client area), or on the optimizer window standing alone.
-    if (!show)
-        show = [&window, &notice] {
-            HWND holder = GetParent(window.hwnd());
-            notice.Load(holder ? holder : window.hwnd());
-        };
+store::OptionStoreSeams OptionSeams(const ControllerSeams& s, RamDef& window) {
     return {.messages = s.messages,
             .beeper = s.beeper,
             .yield = s.yield,
-            .showNotice = std::move(show),
+            .showNotice = s.showNotice ? s.showNotice : [] {},
             .programFolder = s.programFolder,
             .owner = [&window] { return window.hwnd(); },
             .files = s.files};
@@ -63,44 +48,35 @@ Controller::Controller(RamDef& window, ControllerSeams seams)
       seams_(WithDefaults(std::move(seams))),
       tray_(*seams_.notifyArea),
       optionControls_(window),
-      options_(optionControls_, OptionSeams(seams_, window, saveOk_)) {
+      options_(optionControls_, OptionSeams(seams_, window)) {
     if (!seams_.pictures) {
         ownPictures_ = std::make_unique<IconTrayPictures>();
         seams_.pictures = ownPictures_.get();
     }
-    window_.On("Timer1_Timer", [this] { Timer1_Timer(); });
-    window_.On("TimerDefrag_Timer", [this] { TimerDefrag_Timer(); });
-    window_.On("TimerStart_Timer", [this] { TimerStart_Timer(); });
-    for (const char* handler : kOptionHandlers) window_.On(handler, [this] { ApplyOptions(); });
-    window_.On("Check1_Click", [this] { Check1_Click(); });
-    window_.On("Check2_Click", [this] { Check2_Click(); });
-    window_.On("mnuDisDef_Click", [this] { mnuDisDef_Click(); });
-    window_.On("MyDefrag_Click", [this] { MyDefrag_Click(); });
-    window_.On("mnuDefrag_Click", [this] { MyDefrag_Click(); });
-    window_.On("MyFastDef_Click", [this] { MyFastDef_Click(); });
-    window_.On("mnuFastDef_Click", [this] { MyFastDef_Click(); });
-    window_.On("MyDelListMonitor_Click", [this] { MyDelListMonitor_Click(); });
-    window_.On("MySalva_Click", [this] { MySalva_Click(); });
+    // The handlers the controller answers; they end with it.
+    RamDef& w = window_;
+    const auto connect = [this](win32::Event<>& event, void (Controller::*handler)()) {
+        connections_.push_back(event.Connect([this, handler] { (this->*handler)(); }));
+    };
+    connect(w.Timer1_Timer, &Controller::Timer1_Timer);
+    connect(w.TimerDefrag_Timer, &Controller::TimerDefrag_Timer);
+    connect(w.TimerStart_Timer, &Controller::TimerStart_Timer);
+    for (OptionButton* option : {&w.Option1, &w.Option2, &w.Option3, &w.Option6, &w.Option7})
+        connect(option->Click, &Controller::ApplyOptions);
+    connect(w.SliderRAM.Change, &Controller::ApplyOptions);
+    connect(w.SliderCPU.Change, &Controller::ApplyOptions);
+    connect(w.Check1.Click, &Controller::Check1_Click);
+    connect(w.Check2.Click, &Controller::Check2_Click);
+    connect(w.mnuDisDef_Click, &Controller::mnuDisDef_Click);
+    connect(w.MyDefrag.Click, &Controller::MyDefrag_Click);
+    connect(w.mnuDefrag_Click, &Controller::MyDefrag_Click);
+    connect(w.MyFastDef.Click, &Controller::MyFastDef_Click);
+    connect(w.mnuFastDef_Click, &Controller::MyFastDef_Click);
+    connect(w.MyDelListMonitor.Click, &Controller::MyDelListMonitor_Click);
+    connect(w.MySalva.Click, &Controller::MySalva_Click);
 }
 
-Controller::~Controller() {
-    Stop();
-    for (const char* handler : kHandlers) window_.On(handler, nullptr);
-    for (const char* handler : kOptionHandlers) window_.On(handler, nullptr);
-}
-
-void Controller::Start(std::unique_ptr<metrics::CpuSampler> sampler) {
-    options_.LoadBoostState();
-    BeginSampling(std::move(sampler));
-    StartTick();
-    YieldToEvents();
-    options_.LoadOptions();
-    HoldOffAutomaticPurge();
-    ShowFirstFigures();
-    PrepareGraphs();
-    ShowTrayIcon();
-    ApplyOptions();
-}
+Controller::~Controller() { Stop(); }
 
 void Controller::BeginSampling(std::unique_ptr<metrics::CpuSampler> sampler) {
     started_ = true;
@@ -115,7 +91,7 @@ void Controller::StartTick() {
     // already: no automatic purge before the grace period has even begun.
     state_.DefragBusy = true;
     // "Allineamento dati in corso......" until the first tick.
-    window_.label("LabAggiorna").SetVisible(true);
+    window_.LabAggiorna.SetVisible(true);
     window_.Timer1.SetEnabled(true);
 }
 
@@ -129,9 +105,9 @@ void Controller::ShowFirstFigures() {
 }
 
 void Controller::PrepareGraphs() {
-    for (const char* graph : {"gm1", "gm2"}) {
-        window_.graph(graph).SetMax(100);
-        window_.graph(graph).SetBarWidth(2);
+    for (controls::XGraphMeter* graph : {&window_.gm1, &window_.gm2}) {
+        graph->SetMax(100);
+        graph->SetBarWidth(2);
     }
 }
 
@@ -158,12 +134,12 @@ void Controller::YieldToEvents() { seams_.yield(); }
 void Controller::MySalva_Click() { options_.SaveOptions(); }
 
 void Controller::Check1_Click() {
-    store::StartWithWindows(window_.check("Check1").Value(), *seams_.registry, *seams_.messages, window_.hwnd(),
+    store::StartWithWindows(window_.Check1.Value(), *seams_.registry, *seams_.messages, window_.hwnd(),
                             seams_.programFile());
 }
 
 void Controller::AddToMonitor(const std::string& text, int kind, int command) {
-    ListBox& list = window_.list("ListMonitor");
+    ListBox& list = window_.ListMonitor;
     // The oldest lines go first once the log is full.
     while (list.ListCount() >= kMaxLogLines) list.RemoveItem(0);
     const std::string line = LogLine(seams_.clock->Now(), text, kind, command, state_.RamLoad, state_.CpuLoad);
@@ -172,14 +148,14 @@ void Controller::AddToMonitor(const std::string& text, int kind, int command) {
 }
 
 void Controller::MyDelListMonitor_Click() {
-    ListBox& list = window_.list("ListMonitor");
+    ListBox& list = window_.ListMonitor;
     list.Clear();
     SendMessageA(list.hwnd(), LB_SETHORIZONTALEXTENT, 0, 0);
 }
 
 // A greyed box (2, from a hand-edited option file) counts as on, everywhere alike:
 // the tooltip, the sliders, the log and the rule never disagree.
-bool Controller::AutoDefragOn() { return window_.check("Check2").Value() != 0; }
+bool Controller::AutoDefragOn() { return window_.Check2.Value() != 0; }
 
 void Controller::ShowTrayPicture(const win32::PicturePtr& picture) {
     if (picture && picture != window_.Pic1().Picture()) window_.Pic1().SetPicture(picture);

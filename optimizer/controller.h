@@ -2,25 +2,25 @@
 // The optimizer controller: the sampling tick with the automatic purge rule,
 // the option handlers, the two purges with their busy period, the activity log
 // and the tray icon, all working on one optimizer window. It answers the
-// window's events by their form names (Timer1_Timer, MyDefrag_Click...).
+// window's events with handlers of their form names (Timer1_Timer, MyDefrag_Click...).
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "beeper.h"
-#include "fast_purge.h"
-#include "local_clock.h"
-#include "mem_status.h"
-#include "message_box.h"
-#include "option_controls.h"
-#include "option_store.h"
-#include "optimizer_state.h"
-#include "process_end_watch.h"
-#include "process_launcher.h"
-#include "registry.h"
-#include "save_ok.h"
-#include "tray_icon.h"
-#include "tray_pictures.h"
+#include "metrics/mem_status.h"
+#include "optimizer/fast_purge.h"
+#include "optimizer/optimizer_state.h"
+#include "optimizer/option_controls.h"
+#include "optimizer/process_end_watch.h"
+#include "optimizer/tray_icon.h"
+#include "optimizer/tray_pictures.h"
+#include "store/option_store.h"
+#include "store/registry.h"
+#include "win32/beeper.h"
+#include "win32/event.h"
+#include "win32/local_clock.h"
+#include "win32/message_box.h"
+#include "win32/process_launcher.h"
 
 namespace optimizer {
 
@@ -34,20 +34,19 @@ struct ControllerSeams {
     win32::MessageBoxes* messages = nullptr;
     win32::ProcessLauncher* launcher = nullptr;
     FastPurgeMemory* purgeMemory = nullptr;
-    shell::NotifyArea* notifyArea = nullptr;
+    NotifyArea* notifyArea = nullptr;
     TrayPictures* pictures = nullptr;
     std::function<void()> yield;               // lets pending window events run
     std::function<std::string()> programFolder;  // where Data\zelram.exe and the option files lie
     std::function<std::string()> programFile;    // the running program, for the start-with-Windows entry
     store::Registry* registry = nullptr;
     win32::Beeper* beeper = nullptr;
-    std::function<void()> showNotice;  // "Options have been Saved!"; the SaveOk notice on the window
+    std::function<void()> showNotice;  // "Options have been Saved!" shown; nothing when unset
     store::FileSteps* files = nullptr;  // the file-system calls that save an option file
 };
 
 class Controller {
 public:
-    static constexpr const char* kAppTitle = "Korvane2";
     static constexpr UINT kNormalBusyMs = 20000, kFastBusyMs = 10000;
 
     explicit Controller(RamDef& window, ControllerSeams seams = {});
@@ -56,13 +55,9 @@ public:
     ~Controller();
 
     OptimizerState& state() { return state_; }
-    shell::TrayIcon& tray() { return tray_; }
+    TrayIcon& tray() { return tray_; }
 
-    // The controller's share of the optimizer's start-up, in its order: pack
-    // states, sampler, the tick, options, the grace period, first figures,
-    // graphs, tray icon, the options in force.
-    void Start(std::unique_ptr<metrics::CpuSampler> sampler);
-    // The start-up steps one by one, for the window's whole sequence.
+    // The controller's steps of the optimizer window's start-up, in its order.
     void BeginSampling(std::unique_ptr<metrics::CpuSampler> sampler);  // CpuSampler, Initialize
     void StartTick();              // LabAggiorna shown, Timer1 running
     void HoldOffAutomaticPurge();  // DefragBusy, TimerStart running
@@ -111,15 +106,15 @@ private:
     RamDef& window_;
     ControllerSeams seams_;
     OptimizerState state_;
-    shell::TrayIcon tray_;
+    TrayIcon tray_;
     std::unique_ptr<TrayPictures> ownPictures_;
-    shell::SaveOk saveOk_;
     FormOptionControls optionControls_;
     store::OptionStore options_;
     int fastPurges_ = 0;  // a fast purge running (a second one cannot nest through its yields)
     bool started_ = false;
     bool stopped_ = false;  // shut down: the sampler is gone, and no tick may run after it
     ProcessEndWatch toolWatch_{[this] { ShowPurgeEntries(); }};  // the purge tool last started
+    win32::Connections connections_;  // the window's events it answers; last, so they end first
 };
 
 }  // namespace optimizer

@@ -1,4 +1,4 @@
-#include "fast_purge.h"
+#include "optimizer/fast_purge.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The Program Options panel and the Defrag Activity Monitor panel.
-#include "layout.h"
+#include "optimizer/panel_layouts.h"
 
 namespace optimizer {
 

@@ -1,6 +1,6 @@
 // The RAM panel: memory figures and gauges, processor load, the two graphs
 // and the purge buttons.
-#include "layout.h"
+#include "optimizer/panel_layouts.h"
 
 namespace optimizer {
 

@@ -1,5 +1,5 @@
 // The four tweak panels: an information section and one row per pack.
-#include "layout.h"
+#include "optimizer/panel_layouts.h"
 
 namespace optimizer {
 

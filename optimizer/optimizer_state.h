@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cpu_sampler.h"
+#include "metrics/cpu_sampler.h"
 
 namespace optimizer {
 

@@ -1,4 +1,4 @@
-#include "process_end_watch.h"
+#include "optimizer/process_end_watch.h"
 
 namespace optimizer {
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "handle.h"
-#include "window.h"
+#include "win32/handle.h"
+#include "win32/window.h"
 
 namespace optimizer {
 

@@ -1,9 +1,9 @@
 // The two purges and the timers that end their busy period.
-#include "activity_log.h"
-#include "controller.h"
-#include "my_button.h"
-#include "ramdef.h"
-#include "rounding.h"
+#include "controls/my_button.h"
+#include "optimizer/activity_log.h"
+#include "optimizer/controller.h"
+#include "optimizer/ramdef.h"
+#include "win32/rounding.h"
 
 namespace optimizer {
 
@@ -20,9 +20,9 @@ bool Controller::PurgeRunning() { return fastPurges_ > 0 || toolWatch_.Running()
 
 void Controller::ShowPurgeEntries() {
     const bool free = !PurgeRunning();
-    for (const char* name : {"MyFastDef", "MyDefrag"})
-        if (window_.button(name).Enabled() != free) window_.button(name).SetEnabled(free);
-    for (const char* name : {"mnuFastDef", "mnuDefrag"}) window_.mnuSysTray.SetEnabled(name, free);
+    for (controls::MyButton* button : {&window_.MyFastDef, &window_.MyDefrag})
+        if (button->Enabled() != free) button->SetEnabled(free);
+    for (TrayEntry entry : {TrayEntry::mnuFastDef, TrayEntry::mnuDefrag}) window_.mnuSysTray.SetEnabled(entry, free);
 }
 
 void Controller::MyDefrag_Click() {
@@ -46,7 +46,7 @@ void Controller::MyDefrag_Click() {
     // box would come back with every busy period.
     if (!started && !automatic)
         seams_.messages->Show(window_.hwnd(), "Korvane could not start the purge tool \"" + path + "\": " + error,
-                              kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+                              win32::kAppTitle, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void Controller::MyFastDef_Click() {
@@ -60,7 +60,7 @@ void Controller::FastDefrag() {
     const auto megabytes =
         win32::RoundHalfEven(static_cast<double>(metrics::MemStatus.dwTotalPhys) / 1024 / 1024);
     StartBusyPeriod(kFastBusyMs);
-    Label& notice = window_.label("LabDeframmenta");
+    Label& notice = window_.LabDeframmenta;
     notice.SetVisible(true);
     // Counted, and the purge entries greyed, while it runs, on every way out.
     struct Running {

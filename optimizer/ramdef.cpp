@@ -1,11 +1,11 @@
-#include "ramdef.h"
+#include "optimizer/ramdef.h"
 
 #include <commctrl.h>
 
 #include <stdexcept>
 
-#include "icons.h"
-#include "twips.h"
+#include "resources/icons/icons.h"
+#include "win32/twips.h"
 
 namespace optimizer {
 
@@ -15,7 +15,7 @@ constexpr const char* kClassName = "KorvaneRamDef";
 
 int RamDef::Px(int twips) const { return win32::TwipsToPixels(twips, dpi_); }
 
-void RamDef::Create(HWND parent) {
+bool RamDef::Make(HWND parent) {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     dpi_ = win32::ScreenDpi();
@@ -36,7 +36,7 @@ void RamDef::Create(HWND parent) {
         CreateAttached(WS_EX_CONTROLPARENT, kClassName, kCaption, style, CW_USEDEFAULT, CW_USEDEFAULT,
                        r.right - r.left, r.bottom - r.top, nullptr, nullptr);
     }
-    if (!hwnd()) return;
+    if (!hwnd()) throw std::runtime_error("the optimizer window could not be made");
     // Icons at the sizes the system asks for.
     bigIcon_ = icons::ProgramIcon(GetSystemMetrics(SM_CXICON));
     smallIcon_ = icons::ProgramIcon(GetSystemMetrics(SM_CXSMICON));
@@ -53,6 +53,7 @@ void RamDef::Create(HWND parent) {
     pic1_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
     pic1_.SetPicture(smallIcon_);
     skinHolder_.Create(hwnd(), 0, 0, Px(480), Px(480), NextId(), false);
+    return true;
 }
 
 void RamDef::CreatePanel(const PanelSpec& layout) {
@@ -127,7 +128,6 @@ void RamDef::CreateControl(Container& parent, const ControlSpec& layout) {
         HWND w = CreateStandard(parent, layout, "BUTTON", BS_3STATE | WS_TABSTOP);
         auto box = std::make_unique<CheckBox>(layout.name, w);
         SendMessageA(w, BM_SETCHECK, layout.value, 0);
-        box->Click = [this, name = layout.name] { Fire(name + "_Click"); };
         control = std::move(box);
         break;
     }
@@ -135,7 +135,6 @@ void RamDef::CreateControl(Container& parent, const ControlSpec& layout) {
         HWND w = CreateStandard(parent, layout, "BUTTON", BS_RADIOBUTTON | WS_TABSTOP);
         auto option = std::make_unique<OptionButton>(layout.name, w, layout.group);
         SendMessageA(w, BM_SETCHECK, layout.value ? BST_CHECKED : BST_UNCHECKED, 0);
-        option->Click = [this, name = layout.name] { Fire(name + "_Click"); };
         option->ClearOthers = [this](OptionButton& selected) { ClearGroup(selected); };
         control = std::move(option);
         break;
@@ -147,7 +146,6 @@ void RamDef::CreateControl(Container& parent, const ControlSpec& layout) {
         slider->SetRange(layout.min, layout.max);
         SendMessageA(w, TBM_SETPOS, TRUE, layout.value);
         slider->OnScroll();  // takes the start position without a change event: no handler is set yet
-        slider->Change = [this, name = layout.name] { Fire(name + "_Change"); };
         control = std::move(slider);
         break;
     }
@@ -204,38 +202,23 @@ void RamDef::ShowPanel(PanelId shown) {
 
 Panel& RamDef::panel(PanelId id) { return *panels_.at(static_cast<size_t>(StackPosition(id))); }
 
-bool RamDef::Has(const std::string& name) const { return byName_.count(name) || shapes_.count(name); }
-
-Control* RamDef::FindControl(const std::string& name) {
+const ControlEntry* RamDef::Entry(std::string_view name) const {
     auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : order_[it->second].standard;
+    return it == byName_.end() ? nullptr : &order_[it->second];
 }
 
-template <class T>
-T& RamDef::Find(const std::string& name, const char* kind) {
-    if (auto* found = dynamic_cast<T*>(FindControl(name))) return *found;
-    throw std::logic_error(std::string("no ") + kind + " named " + name);
+template <>
+Shape& RamDef::Named<Shape>(std::string_view name) {
+    auto it = shapes_.find(name);
+    if (it == shapes_.end()) throw std::logic_error("the optimizer window has no shape " + std::string(name));
+    return *it->second;
 }
 
-Label& RamDef::label(const std::string& name) { return Find<Label>(name, "label"); }
-CheckBox& RamDef::check(const std::string& name) { return Find<CheckBox>(name, "check box"); }
-OptionButton& RamDef::option(const std::string& name) { return Find<OptionButton>(name, "option button"); }
-Slider& RamDef::slider(const std::string& name) { return Find<Slider>(name, "slider"); }
-ListBox& RamDef::list(const std::string& name) { return Find<ListBox>(name, "list box"); }
-Shape& RamDef::shape(const std::string& name) { return *shapes_.at(name); }
-Container& RamDef::frame(const std::string& name) { return *frames_.at(name); }
-
-void RamDef::On(const std::string& handler, std::function<void()> action) { handlers_[handler] = std::move(action); }
-
-void RamDef::Fire(const std::string& handler) {
-    auto it = handlers_.find(handler);
-    if (it == handlers_.end() || !it->second) return;
-    const auto action = it->second;  // the handler may replace itself while it runs
-    try {
-        action();
-    } catch (...) {
-        // No error escapes an event handler.
-    }
+template <>
+Container& RamDef::Named<Container>(std::string_view name) {
+    auto it = frames_.find(name);
+    if (it == frames_.end()) throw std::logic_error("the optimizer window has no frame " + std::string(name));
+    return *it->second;
 }
 
 void RamDef::OnCommand(HWND control, int code) {
@@ -260,22 +243,32 @@ bool RamDef::OnDrawItem(const DRAWITEMSTRUCT& item) {
     return true;
 }
 
-void RamDef::Timer_Timer(UINT_PTR id) {
-    if (id == kTimer1) Fire("Timer1_Timer");
-    else if (id == kTimerDefrag) Fire("TimerDefrag_Timer");
-    else if (id == kTimerStart) Fire("TimerStart_Timer");
+void RamDef::RaiseTimer(UINT_PTR id) {
+    if (id == kTimer1) Timer1_Timer();
+    else if (id == kTimerDefrag) TimerDefrag_Timer();
+    else if (id == kTimerStart) TimerStart_Timer();
+}
+
+void RamDef::RaiseMenuEntry(UINT id) {
+    static constexpr std::pair<TrayEntry, win32::Event<> RamDef::*> kEntries[] = {
+        {TrayEntry::mnuRipristina, &RamDef::mnuRipristina_Click}, {TrayEntry::mnuConfig, &RamDef::mnuConfig_Click},
+        {TrayEntry::mnuMonitor, &RamDef::mnuMonitor_Click},       {TrayEntry::mnuFastDef, &RamDef::mnuFastDef_Click},
+        {TrayEntry::mnuDefrag, &RamDef::mnuDefrag_Click},         {TrayEntry::mnuDisDef, &RamDef::mnuDisDef_Click},
+        {TrayEntry::mnuNascondi, &RamDef::mnuNascondi_Click},     {TrayEntry::mnuExit, &RamDef::mnuExit_Click},
+    };
+    for (const auto& [entry, event] : kEntries)
+        if (mnuSysTray.IdOf(entry) == id) return (this->*event)();
 }
 
 LRESULT RamDef::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_TIMER:
-        Timer_Timer(wParam);
+        RaiseTimer(wParam);
         return 0;
     case WM_COMMAND:
         // A tray menu entry chosen (menus send no control window).
         if (lParam == 0 && HIWORD(wParam) == 0) {
-            const std::string entry = mnuSysTray.NameOf(LOWORD(wParam));
-            if (!entry.empty()) Fire(entry + "_Click");
+            RaiseMenuEntry(LOWORD(wParam));
             return 0;
         }
         break;
@@ -286,7 +279,7 @@ LRESULT RamDef::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CLOSE:
         if (GetParent(hwnd())) break;
-        if (Closed) Closed();
+        if (Closed.Connected()) Closed();
         else PostQuitMessage(0);
         return 0;
     default:

@@ -3,21 +3,15 @@
 #include <map>
 #include <memory>
 
-#include "button_settings.h"
-#include "my_button.h"
-#include "prog_bar.h"
-#include "ramdef.h"
-#include "x_graph_meter.h"
+#include "controls/my_button.h"
+#include "controls/prog_bar.h"
+#include "controls/x_graph_meter.h"
+#include "optimizer/button_settings.h"
+#include "optimizer/ramdef.h"
+#include "optimizer/ramdef_custom.h"
 
 namespace optimizer {
 
-struct RamDef::Custom {
-    std::map<std::string, std::unique_ptr<controls::MyButton>> buttons;
-    std::map<std::string, std::unique_ptr<controls::ProgBar>> gauges;
-    std::map<std::string, std::unique_ptr<controls::XGraphMeter>> graphs;
-};
-
-RamDef::RamDef() = default;
 
 RamDef::~RamDef() {
     // Every child window goes while the objects behind them still exist.
@@ -67,7 +61,7 @@ void RamDef::CreateCustom(Container& parent, const ControlSpec& layout) {
         button->SetToolTipText(layout.tooltip);
         button->SetMousePointer(controls::kPointerCustom);
         button->SetMouseIcon(controls::HandCursorPicture());
-        button->Click = [this, name = layout.name] { Fire(name + "_Click"); };
+        button->Click.SetName(layout.name + "_Click");
         entry.button = button.get();
         window = button->hwnd();
         custom_->buttons[layout.name] = std::move(button);
@@ -75,7 +69,7 @@ void RamDef::CreateCustom(Container& parent, const ControlSpec& layout) {
     }
     case Kind::Gauge: {
         auto gauge = std::make_unique<controls::ProgBar>(parent.hwnd(), bounds, GaugeSettings(), NextId());
-        gauge->Click = [this, name = layout.name] { Fire(name + "_Click"); };
+        gauge->Click.SetName(layout.name + "_Click");
         entry.gauge = gauge.get();
         window = gauge->hwnd();
         custom_->gauges[layout.name] = std::move(gauge);
@@ -99,11 +93,30 @@ void RamDef::CreateCustom(Container& parent, const ControlSpec& layout) {
     order_.push_back(entry);
 }
 
-controls::MyButton& RamDef::button(const std::string& name) { return *custom_->buttons.at(name); }
-controls::ProgBar& RamDef::gauge(const std::string& name) { return *custom_->gauges.at(name); }
-controls::XGraphMeter& RamDef::graph(const std::string& name) { return *custom_->graphs.at(name); }
+namespace {
+template <class T>
+T& FindCustom(std::map<std::string, std::unique_ptr<T>, std::less<>>& controls, std::string_view name, const char* kind) {
+    auto it = controls.find(name);
+    if (it == controls.end())
+        throw std::logic_error("the optimizer window has no " + std::string(kind) + " " + std::string(name));
+    return *it->second;
+}
+}  // namespace
 
-HWND RamDef::ControlWindow(const std::string& name) const {
+template <>
+controls::MyButton& RamDef::Named<controls::MyButton>(std::string_view name) {
+    return FindCustom(custom_->buttons, name, "skinned button");
+}
+template <>
+controls::ProgBar& RamDef::Named<controls::ProgBar>(std::string_view name) {
+    return FindCustom(custom_->gauges, name, "gauge");
+}
+template <>
+controls::XGraphMeter& RamDef::Named<controls::XGraphMeter>(std::string_view name) {
+    return FindCustom(custom_->graphs, name, "graph");
+}
+
+HWND RamDef::ControlWindow(std::string_view name) const {
     for (const auto& p : panels_)
         if (p->name() == name) return p->hwnd();
     auto it = byName_.find(name);
@@ -117,27 +130,29 @@ HWND RamDef::ControlWindow(const std::string& name) const {
     return nullptr;
 }
 
-namespace {
-const char* GaugeName(metrics::MemoryGauge gauge) { return gauge == metrics::MemoryGauge::PB2 ? "PB2" : "PB3"; }
-
-const char* LabelName(metrics::MemoryLabel label) {
-    switch (label) {
-    case metrics::MemoryLabel::LabMEMt: return "LabMEMt";
-    case metrics::MemoryLabel::LabMEMf: return "LabMEMf";
-    case metrics::MemoryLabel::LabRAMt: return "LabRAMt";
-    case metrics::MemoryLabel::LabRAM: return "LabRAM";
-    case metrics::MemoryLabel::LabRAMf: return "LabRAMf";
-    case metrics::MemoryLabel::LabSWAPt: return "LabSWAPt";
-    case metrics::MemoryLabel::LabSWAP: return "LabSWAP";
-    case metrics::MemoryLabel::LabSWAPf: return "LabSWAPf";
-    }
-    return "";
+void RamDef::SetGaugeMin(metrics::MemoryGauge g, std::int64_t value) {
+    (g == metrics::MemoryGauge::PB2 ? PB2 : PB3).SetMin(value);
 }
-}  // namespace
+void RamDef::SetGaugeMax(metrics::MemoryGauge g, std::int64_t value) {
+    (g == metrics::MemoryGauge::PB2 ? PB2 : PB3).SetMax(value);
+}
+void RamDef::SetGaugeValue(metrics::MemoryGauge g, std::int64_t value) {
+    (g == metrics::MemoryGauge::PB2 ? PB2 : PB3).SetValue(value);
+}
 
-void RamDef::SetGaugeMin(metrics::MemoryGauge g, std::int64_t value) { gauge(GaugeName(g)).SetMin(value); }
-void RamDef::SetGaugeMax(metrics::MemoryGauge g, std::int64_t value) { gauge(GaugeName(g)).SetMax(value); }
-void RamDef::SetGaugeValue(metrics::MemoryGauge g, std::int64_t value) { gauge(GaugeName(g)).SetValue(value); }
-void RamDef::SetCaption(metrics::MemoryLabel l, const std::string& caption) { label(LabelName(l)).SetCaption(caption); }
+void RamDef::SetCaption(metrics::MemoryLabel l, const std::string& caption) {
+    Label* label = nullptr;
+    switch (l) {
+    case metrics::MemoryLabel::LabMEMt: label = &LabMEMt; break;
+    case metrics::MemoryLabel::LabMEMf: label = &LabMEMf; break;
+    case metrics::MemoryLabel::LabRAMt: label = &LabRAMt; break;
+    case metrics::MemoryLabel::LabRAM: label = &LabRAM; break;
+    case metrics::MemoryLabel::LabRAMf: label = &LabRAMf; break;
+    case metrics::MemoryLabel::LabSWAPt: label = &LabSWAPt; break;
+    case metrics::MemoryLabel::LabSWAP: label = &LabSWAP; break;
+    case metrics::MemoryLabel::LabSWAPf: label = &LabSWAPf; break;
+    }
+    if (label) label->SetCaption(caption);
+}
 
 }  // namespace optimizer

@@ -1,13 +1,13 @@
 // The sampling tick, the automatic purge rule and the option handlers.
 #include <algorithm>
 
-#include "activity_log.h"
-#include "controller.h"
-#include "prog_bar.h"
-#include "ramdef.h"
-#include "rounding.h"
-#include "tray_levels.h"
-#include "x_graph_meter.h"
+#include "controls/prog_bar.h"
+#include "controls/x_graph_meter.h"
+#include "optimizer/activity_log.h"
+#include "optimizer/controller.h"
+#include "optimizer/ramdef.h"
+#include "optimizer/tray_levels.h"
+#include "win32/rounding.h"
 
 namespace optimizer {
 
@@ -22,16 +22,16 @@ std::int32_t RamLoadOf(const metrics::MemoryStatus& s) {
 }
 
 struct IntervalRow {
-    const char* option;
+    OptionButton& (*option)(RamDef&);
     UINT ms;
     const char* cpuCaption;
     const char* ramCaption;
 };
 
 constexpr IntervalRow kIntervals[] = {
-    {"Option1", 1500, "CPU load / 90 sec.", "RAM load / 90 sec."},
-    {"Option2", 1000, "CPU load / 60 sec.", "RAM load / 60 sec."},
-    {"Option3", 500, "CPU load / 30 sec.", "RAM load / 30 sec."},
+    {[](RamDef& w) -> OptionButton& { return w.Option1; }, 1500, "CPU load / 90 sec.", "RAM load / 90 sec."},
+    {[](RamDef& w) -> OptionButton& { return w.Option2; }, 1000, "CPU load / 60 sec.", "RAM load / 60 sec."},
+    {[](RamDef& w) -> OptionButton& { return w.Option3; }, 500, "CPU load / 30 sec.", "RAM load / 30 sec."},
 };
 
 }  // namespace
@@ -41,7 +41,7 @@ void Controller::Timer1_Timer() {
     // the sampler gone, the tick would report a failure that never happened.
     if (stopped_) return;
     RamDef& w = window_;
-    w.label("LabAggiorna").SetVisible(false);
+    w.LabAggiorna.SetVisible(false);
     metrics::ReadMemoryStatus(w, *seams_.memory, metrics::MemStatus, metrics::MemFigures);
     state_.RamLoad = RamLoadOf(metrics::MemStatus);
 
@@ -49,17 +49,17 @@ void Controller::Timer1_Timer() {
     if (load == -1) {
         // Stopped first, so that no tick runs while the message is up.
         w.Timer1.SetEnabled(false);
-        w.label("LabCPU").SetCaption(":-(");
-        seams_.messages->Show(w.hwnd(), "Error while retrieving CPU usage", kAppTitle, MB_OK);
+        w.LabCPU.SetCaption(":-(");
+        seams_.messages->Show(w.hwnd(), "Error while retrieving CPU usage", win32::kAppTitle, MB_OK);
     } else {
-        w.label("LabCPU").SetCaption("CPU used:    " + std::to_string(load) + "%");
-        w.gauge("PB4").SetValue(load);
+        w.LabCPU.SetCaption("CPU used:    " + std::to_string(load) + "%");
+        w.PB4.SetValue(load);
         state_.CpuLoad = load;
-        w.graph("gm1").SetForeColor(CpuGraphColour(state_.CpuLoad));
-        w.graph("gm1").Update(state_.CpuLoad);
-        w.graph("gm2").SetForeColor(RamGraphColour(state_.RamLoad));
-        w.graph("gm2").Update(state_.RamLoad);
-        if (w.option("Option5").Value()) {
+        w.gm1.SetForeColor(CpuGraphColour(state_.CpuLoad));
+        w.gm1.Update(state_.CpuLoad);
+        w.gm2.SetForeColor(RamGraphColour(state_.RamLoad));
+        w.gm2.Update(state_.RamLoad);
+        if (w.Option5.Value()) {
             ShowTrayPicture(seams_.pictures->Cpu(CpuImage(state_.CpuLoad)));
             YieldToEvents();
             UpdateTray();
@@ -68,7 +68,7 @@ void Controller::Timer1_Timer() {
         YieldToEvents();
         YieldToEvents();
     }
-    if (w.option("Option4").Value()) {
+    if (w.Option4.Value()) {
         state_.RamLoad = std::clamp(state_.RamLoad, 0, 100);
         ShowTrayPicture(seams_.pictures->Memory(MemoryLevel(state_.RamLoad)));
         YieldToEvents();
@@ -85,8 +85,8 @@ void Controller::Timer1_Timer() {
 
 bool Controller::RuleHolds() {
     if (state_.RamLoad >= 95) return false;
-    const int cpuThreshold = window_.slider("SliderCPU").Value();
-    const int ramThreshold = window_.slider("SliderRAM").Value();
+    const int cpuThreshold = window_.SliderCPU.Value();
+    const int ramThreshold = window_.SliderRAM.Value();
     return state_.CpuLoad < cpuThreshold && state_.RamLoad > ramThreshold;
 }
 
@@ -106,27 +106,27 @@ void Controller::AutoDefrag() {
 
 void Controller::ApplyOptions() {
     RamDef& w = window_;
-    const int ram = w.slider("SliderRAM").Value(), cpu = w.slider("SliderCPU").Value();
-    w.label("Lab_cfg_RAM").SetCaption(std::to_string(ram) + " %");
-    w.label("Lab_cfg_CPU").SetCaption(std::to_string(cpu) + " %");
+    const int ram = w.SliderRAM.Value(), cpu = w.SliderCPU.Value();
+    w.Lab_cfg_RAM.SetCaption(std::to_string(ram) + " %");
+    w.Lab_cfg_CPU.SetCaption(std::to_string(cpu) + " %");
 
     const bool off = !AutoDefragOn();
-    w.mnuSysTray.SetChecked("mnuDisDef", off);
-    w.label("Lab_cfg_RAM").SetEnabled(!off);
-    w.slider("SliderRAM").SetEnabled(!off);
-    w.label("Lab_cfg_CPU").SetEnabled(!off);
-    w.slider("SliderCPU").SetEnabled(!off);
+    w.mnuSysTray.SetChecked(TrayEntry::mnuDisDef, off);
+    w.Lab_cfg_RAM.SetEnabled(!off);
+    w.SliderRAM.SetEnabled(!off);
+    w.Lab_cfg_CPU.SetEnabled(!off);
+    w.SliderCPU.SetEnabled(!off);
 
     for (const IntervalRow& row : kIntervals) {
-        if (!w.option(row.option).Value()) continue;
+        if (!row.option(w).Value()) continue;
         // Only the interval: a stopped tick stays stopped. Setting the same one
         // again would restart the count, so a slider dragged for long would hold the tick off.
         if (w.Timer1.Interval() != row.ms) w.Timer1.SetInterval(row.ms);
-        w.label("LabCaricoCPU").SetCaption(row.cpuCaption);
-        w.label("LabCaricoRAM").SetCaption(row.ramCaption);
+        w.LabCaricoCPU.SetCaption(row.cpuCaption);
+        w.LabCaricoRAM.SetCaption(row.ramCaption);
         break;
     }
-    state_.DefragMode = w.option("Option6").Value() ? kFastDefrag : kNormalDefrag;
+    state_.DefragMode = w.Option6.Value() ? kFastDefrag : kNormalDefrag;
 }
 
 void Controller::Check2_Click() {
@@ -137,7 +137,7 @@ void Controller::Check2_Click() {
 
 void Controller::mnuDisDef_Click() {
     // The change of Check2 runs its own handler, which logs and sets the mark.
-    window_.check("Check2").SetValue(window_.mnuSysTray.Checked("mnuDisDef") ? 1 : 0);
+    window_.Check2.SetValue(window_.mnuSysTray.Checked(TrayEntry::mnuDisDef) ? 1 : 0);
 }
 
 }  // namespace optimizer

@@ -1,7 +1,7 @@
-#include "translation.h"
+#include "optimizer/translation.h"
 
-#include "my_button.h"
-#include "ramdef.h"
+#include "controls/my_button.h"
+#include "optimizer/ramdef.h"
 
 namespace optimizer {
 

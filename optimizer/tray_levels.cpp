@@ -1,4 +1,4 @@
-#include "tray_levels.h"
+#include "optimizer/tray_levels.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 // the tray's processor picture and the colours of the graphs' bars.
 #include <cstdint>
 
-#include "load_colours.h"
+#include "resources/icons/load_colours.h"
 
 namespace optimizer {
 

@@ -1,8 +1,8 @@
-#include "tray_pictures.h"
+#include "optimizer/tray_pictures.h"
 
 #include <algorithm>
 
-#include "icons.h"
+#include "resources/icons/icons.h"
 
 namespace optimizer {
 

@@ -3,7 +3,7 @@
 // (1..101, image n for a load of n-1 %) and the memory level list (1..15).
 #include <array>
 
-#include "picture.h"
+#include "win32/picture.h"
 
 namespace optimizer {
 

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "purge/clock.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "console_screen.h"
+#include "purge/console_screen.h"
 
 #include <charconv>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "screen.h"
+#include "purge/screen.h"
 
 namespace zelram {
 

@@ -1,4 +1,4 @@
-#include "machine.h"
+#include "purge/machine.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
 // zelram: the console purge tool. Takes no arguments; any given are ignored.
 #include <windows.h>
 
-#include "clock.h"
-#include "console_screen.h"
-#include "machine.h"
-#include "report.h"
+#include "purge/clock.h"
+#include "purge/console_screen.h"
+#include "purge/machine.h"
+#include "purge/report.h"
 
 int main() {
     zelram::ConsoleScreen screen(GetStdHandle(STD_OUTPUT_HANDLE));

@@ -1,4 +1,4 @@
-#include "progress_line.h"
+#include "purge/progress_line.h"
 
 namespace zelram {
 namespace {

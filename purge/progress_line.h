@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "clock.h"
-#include "screen.h"
+#include "purge/clock.h"
+#include "purge/screen.h"
 
 namespace zelram {
 

@@ -1,8 +1,8 @@
-#include "purge_ram.h"
+#include "purge/purge_ram.h"
 
 #include <cstring>
 
-#include "progress_line.h"
+#include "purge/progress_line.h"
 
 namespace zelram {
 namespace {

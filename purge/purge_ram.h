@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "clock.h"
-#include "machine.h"
-#include "screen.h"
+#include "purge/clock.h"
+#include "purge/machine.h"
+#include "purge/screen.h"
 
 namespace zelram {
 

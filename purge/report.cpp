@@ -1,7 +1,7 @@
-#include "report.h"
+#include "purge/report.h"
 
-#include "product_host.h"
-#include "purge_ram.h"
+#include "purge/purge_ram.h"
+#include "resources/app/product_host.h"
 
 namespace zelram {
 namespace {

@@ -1,13 +1,13 @@
-#include "frm_info.h"
+#include "shell/frm_info.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "font.h"
-#include "icons.h"
-#include "twips.h"
+#include "resources/icons/icons.h"
+#include "win32/font.h"
+#include "win32/twips.h"
 
 namespace shell {
 

@@ -6,11 +6,11 @@
 // or their own paints cover it where they overlap.
 #include <windows.h>
 
-#include "gdi.h"
-#include "open_browser.h"
-#include "picture.h"
-#include "timed_window.h"
-#include "timer.h"
+#include "shell/open_browser.h"
+#include "win32/gdi.h"
+#include "win32/picture.h"
+#include "win32/timed_window.h"
+#include "win32/timer.h"
 
 namespace shell {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "picture.h"
+#include "win32/picture.h"
 
 namespace shell {
 

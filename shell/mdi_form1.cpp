@@ -1,11 +1,10 @@
 // The main window itself: its windows, layout, size rule and unload.
-#include "mdi_form1.h"
+#include "shell/mdi_form1.h"
 
 #include <commctrl.h>
 
-#include "icons.h"
-#include "startup.h"
-#include "twips.h"
+#include "resources/icons/icons.h"
+#include "win32/twips.h"
 
 namespace shell {
 
@@ -29,8 +28,8 @@ LRESULT CALLBACK ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-MDIForm1::MDIForm1(optimizer::Optimizer& optimizer, MainSeams seams)
-    : optimizer_(optimizer),
+MDIForm1::MDIForm1(ClientPane& pane, MainSeams seams)
+    : pane_(pane),
       seams_(seams),
       frmInfo_(seams.opener ? *seams.opener : SystemUrlOpener::Instance()) {
     if (!seams_.messages) seams_.messages = &win32::SystemMessageBoxes::Instance();
@@ -124,8 +123,7 @@ void MDIForm1::Unload() {
     if (unloading_ || !hwnd()) return;
     unloading_ = true;
     frmInfo_.Unload();
-    optimizer_.RamDef_Unload();
-    if (optimizer_.window().hwnd()) DisconnectTray();
+    pane_.Unload();
     DestroyWindow(hwnd());
     unloading_ = false;
 }

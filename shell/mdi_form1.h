@@ -10,17 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "frm_info.h"
-#include "image_list.h"
-#include "message_box.h"
-#include "open_browser.h"
-#include "panel_stack.h"
-#include "side_menu.h"
-#include "window.h"
-
-namespace optimizer {
-class Optimizer;
-}
+#include "optimizer/panel_stack.h"
+#include "shell/client_pane.h"
+#include "shell/frm_info.h"
+#include "shell/image_list.h"
+#include "shell/open_browser.h"
+#include "shell/side_menu.h"
+#include "win32/message_box.h"
+#include "win32/window.h"
 
 namespace shell {
 
@@ -46,17 +43,16 @@ struct MainSeams {
     TrayMenuPopup* trayMenu = nullptr;
 };
 
-class MDIForm1 final : public win32::Window {
+class MDIForm1 : public win32::Window {
 public:
     static constexpr const char* kCaption = "Korvane 2.1.1 beta - by Ostrande";
-    static constexpr const char* kAppTitle = "Korvane2";
     static constexpr const char* kStartText = "Welcome to Korvane";
     // The outer size in the normal state, in twips.
     static constexpr int kWidthTwips = 9195, kHeightTwips = 6730;
     static constexpr int kSideMenuTwips = 3195, kStatusBarTwips = 375;
     static constexpr int kSideMenuId = 1, kStatusBarId = 2, kClientId = 3;
 
-    explicit MDIForm1(optimizer::Optimizer& optimizer, MainSeams seams = {});
+    explicit MDIForm1(ClientPane& pane, MainSeams seams = {});
     ~MDIForm1() override;
 
     // The load: the side menu, the optimizer window loaded (its whole start-up)
@@ -79,6 +75,8 @@ public:
     // A tray notification: the mouse message the icon reports.
     void pic1_MouseMove(UINT mouseMessage);
     void mnuExit_Click();
+    // The tray menu's and the panels' ways back to the screen.
+    void ShowWithPanel(optimizer::PanelId panel);
     // The taskbar came back (Explorer restarted): the icon is added again.
     void TaskbarCreated();
 
@@ -99,14 +97,11 @@ private:
     bool CreateWindows();
     void BuildSideMenu();
     void ExitQuestion();
-    void ConnectTray();
-    void DisconnectTray();
-    void ShowWithPanel(optimizer::PanelId panel);
     void MDIForm_Resize(WPARAM state);
     void LayOut();
     int Px(int twips) const;
 
-    optimizer::Optimizer& optimizer_;
+    ClientPane& pane_;
     MainSeams seams_;
     int dpi_ = 96;
     XPSideMenu sideMenu_;

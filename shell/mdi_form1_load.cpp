@@ -1,11 +1,10 @@
 // The main window's load sequence, its side menu and what the menu's entries do.
-#include "mdi_form1.h"
+#include "shell/mdi_form1.h"
 
 #include <commctrl.h>
 
-#include "menu_icons.h"
-#include "side_menu_table.h"
-#include "startup.h"
+#include "resources/icons/menu_icons.h"
+#include "shell/side_menu_table.h"
 
 namespace shell {
 
@@ -39,15 +38,13 @@ bool MDIForm1::Load() {
     if (IsLoaded()) return true;
     if (!CreateWindows()) return false;
     BuildSideMenu();
-    optimizer_.Create(mdiClient_);
-    ConnectTray();
-    optimizer_.RamDef_Load();
+    pane_.Load(mdiClient_);
     // The optimizer window on its RAM panel while the main window is still
     // hidden: the main window comes on screen only once its load has ended,
     // whole, and with "Hide at startup" not at all (the program starts in the tray).
-    ShowWindow(optimizer_.window().hwnd(), SW_SHOW);
+    ShowWindow(pane_.Window(), SW_SHOW);
     ShowPanel(optimizer::PanelId::FrameRAM);
-    if (optimizer_.window().check("Check3").Value() == 1) return true;
+    if (pane_.HideAtStartup()) return true;
     ShowWindow(hwnd(), SW_SHOWNORMAL);
     UpdateWindow(hwnd());
     return true;
@@ -67,7 +64,7 @@ void MDIForm1::BuildSideMenu() {
     }
 }
 
-void MDIForm1::ShowPanel(optimizer::PanelId panel) { optimizer_.window().ShowPanel(panel); }
+void MDIForm1::ShowPanel(optimizer::PanelId panel) { pane_.ShowPanel(panel); }
 
 void MDIForm1::XPSideMenu1_ItemClick(int group, int entry) {
     const MenuEntry* e = FindMenuEntry(group, entry);
@@ -93,7 +90,7 @@ void MDIForm1::XPSideMenu1_StatusText(const std::string& text) {
 }
 
 void MDIForm1::ExitQuestion() {
-    if (seams_.messages->Show(hwnd(), "Vuoi Uscire da Korvane?", kAppTitle, MB_YESNO) == IDYES) Unload();
+    if (seams_.messages->Show(hwnd(), "Vuoi Uscire da Korvane?", win32::kAppTitle, MB_YESNO) == IDYES) Unload();
 }
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-#include "open_browser.h"
+#include "shell/open_browser.h"
 
 #include <shellapi.h>
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "product_host.h"
+#include "resources/app/product_host.h"
 
 namespace shell {
 

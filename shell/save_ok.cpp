@@ -1,8 +1,8 @@
-#include "save_ok.h"
+#include "shell/save_ok.h"
 
-#include "font.h"
-#include "icons.h"
-#include "twips.h"
+#include "resources/icons/icons.h"
+#include "win32/font.h"
+#include "win32/twips.h"
 
 namespace shell {
 

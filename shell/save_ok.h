@@ -6,10 +6,10 @@
 // or their own paints cover it where they overlap.
 #include <windows.h>
 
-#include "gdi.h"
-#include "picture.h"
-#include "timed_window.h"
-#include "timer.h"
+#include "win32/gdi.h"
+#include "win32/picture.h"
+#include "win32/timed_window.h"
+#include "win32/timer.h"
 
 namespace shell {
 

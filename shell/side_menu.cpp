@@ -1,12 +1,12 @@
-#include "side_menu.h"
+#include "shell/side_menu.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
 
-#include "gdi.h"
-#include "side_menu_paint.h"
-#include "twips.h"
+#include "shell/side_menu_paint.h"
+#include "win32/gdi.h"
+#include "win32/twips.h"
 
 namespace shell {
 

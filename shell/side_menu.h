@@ -34,10 +34,10 @@
 #include <string>
 #include <vector>
 
-#include "side_menu_layout.h"
-#include "side_menu_metrics.h"
-#include "side_menu_model.h"
-#include "window.h"
+#include "shell/side_menu_layout.h"
+#include "shell/side_menu_metrics.h"
+#include "shell/side_menu_model.h"
+#include "win32/window.h"
 
 namespace shell {
 

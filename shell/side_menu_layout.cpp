@@ -1,4 +1,4 @@
-#include "side_menu_layout.h"
+#include "shell/side_menu_layout.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "side_menu_metrics.h"
-#include "side_menu_model.h"
+#include "shell/side_menu_metrics.h"
+#include "shell/side_menu_model.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
-#include "side_menu_metrics.h"
+#include "shell/side_menu_metrics.h"
 
 #include <algorithm>
 
-#include "font.h"
+#include "win32/font.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
-#include "side_menu_paint.h"
+#include "shell/side_menu_paint.h"
 
 #include <algorithm>
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace shell {
 

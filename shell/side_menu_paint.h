@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "side_menu_layout.h"
-#include "side_menu_metrics.h"
-#include "side_menu_model.h"
+#include "shell/side_menu_layout.h"
+#include "shell/side_menu_metrics.h"
+#include "shell/side_menu_model.h"
 
 namespace shell {
 

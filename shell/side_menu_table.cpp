@@ -1,4 +1,4 @@
-#include "side_menu_table.h"
+#include "shell/side_menu_table.h"
 
 namespace shell {
 

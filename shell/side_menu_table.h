@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "panel_stack.h"
+#include "optimizer/panel_stack.h"
 
 namespace shell {
 

@@ -1,11 +1,11 @@
-#include "splash_logo.h"
+#include "shell/splash_logo.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "dib.h"
+#include "win32/dib.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 // bar that runs from green to red like the dial.
 #include <windows.h>
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace shell {
 

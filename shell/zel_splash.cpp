@@ -1,8 +1,8 @@
-#include "zel_splash.h"
+#include "shell/zel_splash.h"
 
-#include "font.h"
-#include "splash_logo.h"
-#include "twips.h"
+#include "shell/splash_logo.h"
+#include "win32/font.h"
+#include "win32/twips.h"
 
 namespace shell {
 

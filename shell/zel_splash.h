@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "gdi.h"
-#include "timed_window.h"
-#include "timer.h"
+#include "win32/gdi.h"
+#include "win32/timed_window.h"
+#include "win32/timer.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
-#include "file_replace.h"
+#include "store/file_replace.h"
 
-#include "error_text.h"
-#include "handle.h"
-#include "wide.h"
+#include "win32/error_text.h"
+#include "win32/handle.h"
+#include "win32/wide.h"
 
 namespace store {
 

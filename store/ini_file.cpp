@@ -1,8 +1,8 @@
-#include "ini_file.h"
+#include "store/ini_file.h"
 
 #include <windows.h>
 
-#include "wide.h"
+#include "win32/wide.h"
 
 namespace store {
 

@@ -1,11 +1,11 @@
-#include "option_files.h"
+#include "store/option_files.h"
 
 #include <cstdint>
 #include <limits>
 #include <vector>
 
-#include "ini_file.h"
-#include "value_conversions.h"
+#include "store/ini_file.h"
+#include "store/value_conversions.h"
 
 namespace store {
 

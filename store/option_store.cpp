@@ -1,8 +1,8 @@
-#include "option_store.h"
+#include "store/option_store.h"
 
-#include "do_events.h"
-#include "file_replace.h"
-#include "program_path.h"
+#include "store/file_replace.h"
+#include "win32/do_events.h"
+#include "win32/program_path.h"
 
 namespace store {
 
@@ -42,7 +42,7 @@ void OptionStore::Save(const char* file, std::span<const OptionKey> keys) {
         text += "\": ";
         text += error;
         text += "\r\nThe file keeps what it held before.";
-        seams_.messages->Show(seams_.owner(), text, "Korvane2", MB_OK | MB_ICONEXCLAMATION);
+        seams_.messages->Show(seams_.owner(), text, win32::kAppTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     seams_.showNotice();

@@ -9,10 +9,10 @@
 #include <span>
 #include <string>
 
-#include "beeper.h"
-#include "file_replace.h"
-#include "message_box.h"
-#include "option_files.h"
+#include "store/file_replace.h"
+#include "store/option_files.h"
+#include "win32/beeper.h"
+#include "win32/message_box.h"
 
 namespace store {
 

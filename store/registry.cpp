@@ -1,7 +1,7 @@
-#include "registry.h"
+#include "store/registry.h"
 
-#include "registry_key.h"
-#include "wide.h"
+#include "win32/registry_key.h"
+#include "win32/wide.h"
 
 namespace store {
 

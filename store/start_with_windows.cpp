@@ -1,6 +1,6 @@
-#include "start_with_windows.h"
+#include "store/start_with_windows.h"
 
-#include "error_text.h"
+#include "win32/error_text.h"
 
 namespace store {
 
@@ -49,7 +49,7 @@ void StartWithWindows(int check1, Registry& registry, win32::MessageBoxes& messa
             problem += win32::ErrorText(static_cast<DWORD>(result));
         }
     }
-    if (!problem.empty()) messages.Show(owner, problem, "Korvane2", MB_OK | MB_ICONEXCLAMATION);
+    if (!problem.empty()) messages.Show(owner, problem, win32::kAppTitle, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace store

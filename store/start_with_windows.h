@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "message_box.h"
-#include "registry.h"
+#include "store/registry.h"
+#include "win32/message_box.h"
 
 namespace store {
 

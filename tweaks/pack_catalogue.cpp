@@ -1,4 +1,4 @@
-#include "pack_catalogue.h"
+#include "tweaks/pack_catalogue.h"
 
 namespace tweaks {
 

@@ -22,18 +22,12 @@ struct Pack {
     const char* restoreFile;
     const char* holder;   // the hidden check box holding the state (0 not applied, 1 applied)
     const char* boostKey; // its key in Boost.inf
-    const char* suffix;   // names its controls: Lab<s>, Attivo<s>, LabAttivo<s>, My<s>Apply, My<s>Undo
+    const char* suffix;   // in its controls' names: Lab<s>, Attivo<s>, LabAttivo<s>, My<s>Apply, My<s>Undo
 };
 
 extern const std::array<Pack, 7> kPacks;
 
 // The cache level buttons in the order Apply tests them.
 extern const std::array<const char*, 4> kCacheLevels;
-
-inline std::string ApplyButton(const Pack& p) { return std::string("My") + p.suffix + "Apply"; }
-inline std::string RestoreButton(const Pack& p) { return std::string("My") + p.suffix + "Undo"; }
-inline std::string HeaderLabel(const Pack& p) { return std::string("Lab") + p.suffix; }
-inline std::string Indicator(const Pack& p) { return std::string("Attivo") + p.suffix; }
-inline std::string StateLabel(const Pack& p) { return std::string("LabAttivo") + p.suffix; }
 
 }  // namespace tweaks

@@ -1,15 +1,15 @@
-#include "pack_display.h"
+#include "tweaks/pack_display.h"
 
-#include "layout.h"
-#include "my_button.h"
-#include "pack_catalogue.h"
-#include "ramdef.h"
+#include "controls/my_button.h"
+#include "optimizer/ramdef.h"
+#include "tweaks/pack_catalogue.h"
+#include "tweaks/pack_controls.h"
 
 namespace tweaks {
 
 namespace {
 
-using optimizer::Rgb;
+using form::Rgb;
 constexpr std::uint32_t kApplied = Rgb(0, 255, 0);
 constexpr std::uint32_t kNotApplied = Rgb(255, 0, 0);
 constexpr std::uint32_t kUnavailable = Rgb(230, 230, 230);
@@ -19,29 +19,31 @@ bool IsCache(const Pack& p) { return p.rule == ApplyRule::ByCacheLevel; }
 // The level frame takes no clicks when disabled; its buttons are greyed with it
 // so that they do not look as if they did.
 void SetCacheLevelsEnabled(optimizer::RamDef& w, bool enabled) {
-    w.frame("SelezioneCache").SetEnabled(enabled);
-    for (const char* level : kCacheLevels) w.option(level).SetEnabled(enabled);
+    w.SelezioneCache.SetEnabled(enabled);
+    for (optimizer::OptionButton* level : CacheLevels(w)) level->SetEnabled(enabled);
 }
 
 void ShowLive(optimizer::RamDef& w, const Pack& p) {
+    const PackControls c = ControlsOf(w, p);
     // A holder of 2 (greyed, from a hand-edited file) counts as not applied.
-    const bool applied = w.check(p.holder).Value() == 1;
-    w.shape(Indicator(p)).SetFillColor(applied ? kApplied : kNotApplied);
-    w.label(StateLabel(p)).SetCaption(applied ? "Active" : "Not Active");
+    const bool applied = c.holder.Value() == 1;
+    c.indicator.SetFillColor(applied ? kApplied : kNotApplied);
+    c.state.SetCaption(applied ? "Active" : "Not Active");
     if (IsCache(p)) SetCacheLevelsEnabled(w, !applied);
-    w.button(ApplyButton(p)).SetEnabled(!applied);
-    w.button(RestoreButton(p)).SetEnabled(applied);
+    c.apply.SetEnabled(!applied);
+    c.restore.SetEnabled(applied);
 }
 
 void ShowUnavailable(optimizer::RamDef& w, const Pack& p) {
-    w.label(HeaderLabel(p)).SetEnabled(false);
-    w.shape(Indicator(p)).SetFillColor(kUnavailable);
-    w.button(ApplyButton(p)).SetEnabled(false);
-    w.button(RestoreButton(p)).SetEnabled(false);
+    const PackControls c = ControlsOf(w, p);
+    c.header.SetEnabled(false);
+    c.indicator.SetFillColor(kUnavailable);
+    c.apply.SetEnabled(false);
+    c.restore.SetEnabled(false);
     // The state label keeps its text.
     if (IsCache(p)) {
         SetCacheLevelsEnabled(w, false);
-        w.label("LabelCacheAvviso").SetVisible(true);
+        w.LabelCacheAvviso.SetVisible(true);
     }
 }
 

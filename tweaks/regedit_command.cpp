@@ -1,7 +1,7 @@
-#include "regedit_command.h"
+#include "tweaks/regedit_command.h"
 
-#include "rounding.h"
-#include "wide.h"
+#include "win32/rounding.h"
+#include "win32/wide.h"
 
 namespace tweaks {
 

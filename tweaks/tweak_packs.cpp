@@ -1,12 +1,13 @@
-#include "tweak_packs.h"
+#include "tweaks/tweak_packs.h"
 
-#include "mem_status.h"
-#include "option_store.h"
-#include "os_family.h"
-#include "pack_display.h"
-#include "program_path.h"
-#include "ramdef.h"
-#include "wide.h"
+#include "metrics/mem_status.h"
+#include "metrics/os_family.h"
+#include "optimizer/ramdef.h"
+#include "store/option_store.h"
+#include "tweaks/pack_controls.h"
+#include "tweaks/pack_display.h"
+#include "win32/program_path.h"
+#include "win32/wide.h"
 
 namespace tweaks {
 
@@ -42,17 +43,13 @@ std::string Quoted(const std::string& text) {
 TweakPacks::TweakPacks(optimizer::RamDef& window, store::OptionStore& options, TweakSeams seams)
     : window_(window), options_(options), seams_(WithDefaults(std::move(seams))) {
     for (const Pack& pack : kPacks) {
-        window_.On(ApplyButton(pack) + "_Click", [this, &pack] { Apply(pack); });
-        window_.On(RestoreButton(pack) + "_Click", [this, &pack] { Restore(pack); });
+        const PackControls c = ControlsOf(window_, pack);
+        connections_.push_back(c.apply.Click.Connect([this, &pack] { Apply(pack); }));
+        connections_.push_back(c.restore.Click.Connect([this, &pack] { Restore(pack); }));
     }
 }
 
-TweakPacks::~TweakPacks() {
-    for (const Pack& pack : kPacks) {
-        window_.On(ApplyButton(pack) + "_Click", nullptr);
-        window_.On(RestoreButton(pack) + "_Click", nullptr);
-    }
-}
+TweakPacks::~TweakPacks() = default;
 
 void TweakPacks::BuildRegeditCommand() { regedit_ = tweaks::BuildRegeditCommand(seams_.windowsFolder); }
 
@@ -66,8 +63,9 @@ const char* TweakPacks::ApplyFile(const Pack& pack) {
     case ApplyRule::OneFile: return pack.applyFiles[0];
     case ApplyRule::ByMemorySize: return pack.applyFiles[MemorySizeFileIndex(seams_.totalPhys())];
     case ApplyRule::ByCacheLevel:
-        for (size_t i = 0; i < kCacheLevels.size(); ++i)
-            if (window_.option(kCacheLevels[i]).Value()) return pack.applyFiles[i];
+        const auto levels = CacheLevels(window_);
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (levels[i]->Value()) return pack.applyFiles[i];
         return nullptr;
     }
     return nullptr;
@@ -76,19 +74,19 @@ const char* TweakPacks::ApplyFile(const Pack& pack) {
 void TweakPacks::Apply(const Pack& pack) {
     const char* file = ApplyFile(pack);
     if (!file) {
-        seams_.messages->Show(window_.hwnd(), "Selezionare un Livello Cache!", kAppTitle, MB_OK);
+        seams_.messages->Show(window_.hwnd(), "Selezionare un Livello Cache!", win32::kAppTitle, MB_OK);
         return;
     }
     if (!RunPackFile(pack, file)) return;
-    window_.check(pack.holder).SetValue(1);
+    ControlsOf(window_, pack).holder.SetValue(1);
     Finish(pack);
 }
 
 void TweakPacks::Restore(const Pack& pack) {
     if (!RunPackFile(pack, pack.restoreFile)) return;
-    window_.check(pack.holder).SetValue(0);
+    ControlsOf(window_, pack).holder.SetValue(0);
     if (pack.rule == ApplyRule::ByCacheLevel)
-        for (const char* level : kCacheLevels) window_.option(level).SetValue(false);
+        for (optimizer::OptionButton* level : CacheLevels(window_)) level->SetValue(false);
     Finish(pack);
 }
 
@@ -127,7 +125,7 @@ bool TweakPacks::RunPackFile(const Pack& pack, const char* file) {
 }
 
 void TweakPacks::Tell(const std::string& text) {
-    seams_.messages->Show(window_.hwnd(), text, kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+    seams_.messages->Show(window_.hwnd(), text, win32::kAppTitle, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace tweaks

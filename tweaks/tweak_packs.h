@@ -6,10 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "message_box.h"
-#include "pack_catalogue.h"
-#include "process_launcher.h"
-#include "regedit_command.h"
+#include "tweaks/pack_catalogue.h"
+#include "tweaks/regedit_command.h"
+#include "win32/event.h"
+#include "win32/message_box.h"
+#include "win32/process_launcher.h"
 
 namespace optimizer {
 class RamDef;
@@ -31,8 +32,6 @@ struct TweakSeams {
 
 class TweakPacks {
 public:
-    static constexpr const char* kAppTitle = "Korvane2";
-
     TweakPacks(optimizer::RamDef& window, store::OptionStore& options, TweakSeams seams = {});
     TweakPacks(const TweakPacks&) = delete;
     TweakPacks& operator=(const TweakPacks&) = delete;
@@ -59,6 +58,7 @@ private:
     store::OptionStore& options_;
     TweakSeams seams_;
     RegeditCommand regedit_;
+    win32::Connections connections_;  // the packs' buttons; last, so they end first
 };
 
 }  // namespace tweaks

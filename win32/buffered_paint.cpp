@@ -1,6 +1,6 @@
-#include "buffered_paint.h"
+#include "win32/buffered_paint.h"
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace win32 {
 

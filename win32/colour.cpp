@@ -1,4 +1,4 @@
-#include "colour.h"
+#include "win32/colour.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "do_events.h"
+#include "win32/do_events.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "font.h"
+#include "win32/font.h"
 
 #include <cmath>
 #include <cstring>

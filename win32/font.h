@@ -1,6 +1,6 @@
 #pragma once
 // Fonts as the forms name them: a face, a size in points and a style.
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace win32 {
 

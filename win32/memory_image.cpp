@@ -1,4 +1,4 @@
-#include "memory_image.h"
+#include "win32/memory_image.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace win32 {
 

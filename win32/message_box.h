@@ -6,6 +6,9 @@
 
 namespace win32 {
 
+// The caption of every message box the program shows.
+inline constexpr const char* kAppTitle = "Korvane2";
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "handle.h"
+#include "win32/handle.h"
 
 namespace win32 {
 

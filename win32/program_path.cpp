@@ -1,8 +1,8 @@
-#include "program_path.h"
+#include "win32/program_path.h"
 
 #include <windows.h>
 
-#include "wide.h"
+#include "win32/wide.h"
 
 namespace win32 {
 

@@ -1,11 +1,11 @@
 // The real calls behind the seams of beeper.h, local_clock.h, message_box.h and process_launcher.h.
-#include "beeper.h"
-#include "error_text.h"
-#include "handle.h"
-#include "local_clock.h"
-#include "message_box.h"
-#include "process_launcher.h"
-#include "wide.h"
+#include "win32/beeper.h"
+#include "win32/error_text.h"
+#include "win32/handle.h"
+#include "win32/local_clock.h"
+#include "win32/message_box.h"
+#include "win32/process_launcher.h"
+#include "win32/wide.h"
 
 namespace win32 {
 

@@ -3,7 +3,7 @@
 // The second copy finds it taken and ends before it makes any window.
 #include <windows.h>
 
-#include "handle.h"
+#include "win32/handle.h"
 
 namespace win32 {
 

@@ -1,7 +1,7 @@
-#include "timed_window.h"
+#include "win32/timed_window.h"
 
-#include "buffered_paint.h"
-#include "twips.h"
+#include "win32/buffered_paint.h"
+#include "win32/twips.h"
 
 namespace win32 {
 

@@ -7,8 +7,8 @@
 // it opened with. Each window still dispatches its own timer's tick.
 #include <windows.h>
 
-#include "timer.h"
-#include "window.h"
+#include "win32/timer.h"
+#include "win32/window.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "timer.h"
+#include "win32/timer.h"
 
 namespace win32 {
 

@@ -1,6 +1,6 @@
-#include "twips.h"
+#include "win32/twips.h"
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace win32 {
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "bench_util.h"
-#include "cpu_usage_nt.h"
-#include "mem_status.h"
-#include "ramdef.h"
+#include "bench/common/bench_util.h"
+#include "metrics/cpu_usage_nt.h"
+#include "metrics/mem_status.h"
+#include "optimizer/ramdef.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ int main() {
     NullDisplay nothing;
     const double readout = MicrosPerCall([&] { metrics::ReadMemoryStatus(nothing); });
 
-    optimizer::RamDef window;
-    window.Create(nullptr);
+    optimizer::RamDef window(nullptr);
     const double panel = MicrosPerCall([&] { metrics::ReadMemoryStatus(window); }, 500);
 
     metrics::NtdllSystemInformation& system = metrics::NtdllSystemInformation::Instance();

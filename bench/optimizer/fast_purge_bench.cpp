@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "bench_util.h"
-#include "fast_purge.h"
-#include "mem_status.h"
-#include "rounding.h"
+#include "bench/common/bench_util.h"
+#include "metrics/mem_status.h"
+#include "optimizer/fast_purge.h"
+#include "win32/rounding.h"
 
 namespace {
 

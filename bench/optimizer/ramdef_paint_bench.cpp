@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "bench_util.h"
-#include "mem_status.h"
-#include "ramdef.h"
+#include "bench/common/bench_util.h"
+#include "metrics/mem_status.h"
+#include "optimizer/ramdef.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ double MicrosPerCall(const std::function<void()>& call, int calls = 200) { retur
 }  // namespace
 
 int main() {
-    optimizer::RamDef window;
-    window.Create(nullptr);
+    optimizer::RamDef window(nullptr);
     if (!window.hwnd()) return 1;
     window.ShowPanel(optimizer::PanelId::FrameRAM);
     ShowWindow(window.hwnd(), SW_SHOWNOACTIVATE);
@@ -58,14 +57,14 @@ int main() {
     });
     const double labels = MicrosPerCall([&] {
         for (const char* name : {"LabMEMt", "LabMEMf", "LabRAMt", "LabRAM", "LabRAMf", "LabSWAPt", "LabSWAP", "LabSWAPf"})
-            InvalidateRect(window.label(name).hwnd(), nullptr, FALSE);
+            InvalidateRect(window.Named<optimizer::Label>(name).hwnd(), nullptr, FALSE);
         paintPending();
     });
     int flip = 0;
     const double captions = MicrosPerCall([&] {
         const std::string text = ++flip % 2 ? "RAM used: 320 MB           62 %" : "RAM used: 321 MB           63 %";
         for (const char* name : {"LabMEMt", "LabMEMf", "LabRAMt", "LabRAM", "LabRAMf", "LabSWAPt", "LabSWAP", "LabSWAPf"})
-            window.label(name).SetCaption(text);
+            window.Named<optimizer::Label>(name).SetCaption(text);
     });
     paintPending();
     const double panel = MicrosPerCall([&] {

@@ -10,13 +10,14 @@
 #include <memory>
 #include <vector>
 
-#include "bench_util.h"
-#include "controller.h"
-#include "do_events.h"
-#include "os_family.h"
-#include "ramdef.h"
-#include "translation.h"
-#include "tray_icon.h"
+#include "app/startup.h"
+#include "bench/common/bench_util.h"
+#include "metrics/os_family.h"
+#include "optimizer/controller.h"
+#include "optimizer/ramdef.h"
+#include "optimizer/translation.h"
+#include "optimizer/tray_icon.h"
+#include "win32/do_events.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ using bench::NowSeconds;
 
 // The real notification area, with the time its calls take added up: the
 // taskbar answers them in its own process, and the tick waits for it.
-class TimedNotifyArea final : public shell::NotifyArea {
+class TimedNotifyArea final : public optimizer::NotifyArea {
 public:
     bool Notify(DWORD message, NOTIFYICONDATAA& data) override {
         const double start = NowSeconds();
-        const bool ok = shell::SystemNotifyArea::Instance().Notify(message, data);
+        const bool ok = optimizer::SystemNotifyArea::Instance().Notify(message, data);
         seconds += NowSeconds() - start;
         return ok;
     }
@@ -49,8 +50,7 @@ int main() {
     constexpr int kTicks = 20;
     constexpr double kPace = 0.5;
 
-    optimizer::RamDef window;
-    window.Create(nullptr);
+    optimizer::RamDef window(nullptr);
     if (!window.hwnd()) return 1;
     optimizer::TranslateCaptions(window);
     window.ShowPanel(optimizer::PanelId::FrameRAM);
@@ -60,10 +60,15 @@ int main() {
     seams.yield = [] {};  // the yields are not the tick's own work
     TimedNotifyArea tray;
     seams.notifyArea = &tray;
-    optimizer::Controller controller(window, std::move(seams));
-    controller.Start(metrics::MakeCpuSampler(metrics::IsWinNT()));
+    // The optimizer window's own start-up, as the program runs it.
+    app::StartupSeams startup;
+    startup.raisePriorities = [] {};
+    app::Optimizer program(std::move(seams), {}, std::move(startup));
+    program.Attach(window);
+    program.RamDef_Load();
+    optimizer::Controller& controller = program.controller();
     window.Timer1.SetEnabled(false);  // ticks come from here, on the clock below
-    window.option("Option3").SetValue(true);
+    window.Option3.SetValue(true);
     UpdateWindow(window.hwnd());
 
     auto readingsSampler = metrics::MakeCpuSampler(metrics::IsWinNT());

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "bench_util.h"
-#include "clock.h"
-#include "console_screen.h"
-#include "machine.h"
-#include "purge_ram.h"
+#include "bench/common/bench_util.h"
+#include "purge/clock.h"
+#include "purge/console_screen.h"
+#include "purge/machine.h"
+#include "purge/purge_ram.h"
 
 namespace {
 

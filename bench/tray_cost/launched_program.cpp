@@ -1,4 +1,4 @@
-#include "launched_program.h"
+#include "bench/tray_cost/launched_program.h"
 
 namespace traycost {
 

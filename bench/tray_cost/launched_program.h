@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "handle.h"
+#include "win32/handle.h"
 
 namespace traycost {
 

@@ -1,4 +1,4 @@
-#include "process_meter.h"
+#include "bench/tray_cost/process_meter.h"
 
 #include <winternl.h>
 

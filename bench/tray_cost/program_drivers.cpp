@@ -1,4 +1,4 @@
-#include "program_drivers.h"
+#include "bench/tray_cost/program_drivers.h"
 
 #include <commctrl.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "gdi.h"
-#include "launched_program.h"
-#include "png_writer.h"
+#include "bench/tray_cost/launched_program.h"
+#include "tests/support/png_writer.h"
+#include "win32/gdi.h"
 
 namespace traycost {
 

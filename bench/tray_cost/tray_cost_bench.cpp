@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "bench_util.h"
-#include "launched_program.h"
-#include "process_meter.h"
-#include "program_drivers.h"
+#include "bench/common/bench_util.h"
+#include "bench/tray_cost/launched_program.h"
+#include "bench/tray_cost/process_meter.h"
+#include "bench/tray_cost/program_drivers.h"
 
 namespace {
 

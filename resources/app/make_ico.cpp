@@ -6,7 +6,7 @@
 #include <iostream>
 #include <vector>
 
-#include "icon_art.h"
+#include "resources/icons/icon_art.h"
 
 namespace {
 

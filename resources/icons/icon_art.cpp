@@ -1,4 +1,4 @@
-#include "icon_art.h"
+#include "resources/icons/icon_art.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "icons.h"
+#include "resources/icons/icons.h"
 
 #include <cstring>
 #include <vector>
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace icons {
 

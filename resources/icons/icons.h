@@ -2,9 +2,9 @@
 // The program icon, the RAM panel's icon and the tray's level pictures as Windows icons.
 #include <windows.h>
 
-#include "icon_art.h"
-#include "picture.h"
-#include "tray_art.h"
+#include "resources/icons/icon_art.h"
+#include "resources/icons/tray_art.h"
+#include "win32/picture.h"
 
 namespace icons {
 

@@ -1,6 +1,6 @@
-#include "menu_art.h"
+#include "resources/icons/menu_art.h"
 
-#include "menu_art_parts.h"
+#include "resources/icons/menu_art_parts.h"
 
 namespace icons {
 

@@ -2,7 +2,7 @@
 // The side menu's pictures, drawn by code at any size in one flat, softly
 // shaded look: navy, blue and green with orange and red accents, as the
 // program icon.
-#include "icon_art.h"
+#include "resources/icons/icon_art.h"
 
 namespace icons {
 

@@ -1,7 +1,7 @@
 // The pictures of the "Options" and "Info and Updates" groups' entries.
 #include <cmath>
 
-#include "menu_art_parts.h"
+#include "resources/icons/menu_art_parts.h"
 
 namespace icons::menu_art {
 

@@ -3,7 +3,7 @@
 // keeps them apart from any background, and the drawing of each picture.
 #include <algorithm>
 
-#include "smooth_canvas.h"
+#include "resources/icons/smooth_canvas.h"
 
 namespace icons::menu_art {
 

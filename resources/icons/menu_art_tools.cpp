@@ -1,5 +1,5 @@
 // The pictures of the "Korvane" group's entries.
-#include "menu_art_parts.h"
+#include "resources/icons/menu_art_parts.h"
 
 namespace icons::menu_art {
 

@@ -1,6 +1,6 @@
-#include "menu_icons.h"
+#include "resources/icons/menu_icons.h"
 
-#include "icons.h"
+#include "resources/icons/icons.h"
 
 namespace icons {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The side menu's pictures as Windows icons.
-#include "menu_art.h"
-#include "picture.h"
+#include "resources/icons/menu_art.h"
+#include "win32/picture.h"
 
 namespace icons {
 

@@ -1,4 +1,4 @@
-#include "pixel_canvas.h"
+#include "resources/icons/pixel_canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "icon_art.h"
+#include "resources/icons/icon_art.h"
 
 namespace icons {
 

@@ -1,4 +1,4 @@
-#include "pixel_font.h"
+#include "resources/icons/pixel_font.h"
 
 #include <array>
 #include <cstring>

@@ -3,7 +3,7 @@
 // one-pixel dark outline so that they stay legible over any fill colour.
 #include <string_view>
 
-#include "pixel_canvas.h"
+#include "resources/icons/pixel_canvas.h"
 
 namespace icons {
 

@@ -1,4 +1,4 @@
-#include "shapes.h"
+#include "resources/icons/shapes.h"
 
 #include <algorithm>
 #include <cmath>

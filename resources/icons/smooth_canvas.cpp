@@ -1,4 +1,4 @@
-#include "smooth_canvas.h"
+#include "resources/icons/smooth_canvas.h"
 
 #include <algorithm>
 #include <cmath>

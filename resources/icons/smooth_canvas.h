@@ -2,9 +2,9 @@
 // A straight-alpha canvas for pictures made of smooth shapes: each pixel is
 // covered as far as the shape's edge reaches into it, so every size comes out
 // anti-aliased from one description.
-#include "icon_art.h"
-#include "pixel_canvas.h"
-#include "shapes.h"
+#include "resources/icons/icon_art.h"
+#include "resources/icons/pixel_canvas.h"
+#include "resources/icons/shapes.h"
 
 namespace icons {
 

@@ -1,12 +1,12 @@
-#include "tray_art.h"
+#include "resources/icons/tray_art.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "load_colours.h"
-#include "pixel_canvas.h"
-#include "pixel_font.h"
+#include "resources/icons/load_colours.h"
+#include "resources/icons/pixel_canvas.h"
+#include "resources/icons/pixel_font.h"
 
 namespace icons {
 

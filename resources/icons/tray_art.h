@@ -1,7 +1,7 @@
 #pragma once
 // The tray's level pictures, drawn pixel by pixel so that they stay crisp at
 // the size the notification area shows them.
-#include "icon_art.h"
+#include "resources/icons/icon_art.h"
 
 namespace icons {
 

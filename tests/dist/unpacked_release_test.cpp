@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
-#include "program_driver.h"
-#include "remote_reading.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/remote_reading.h"
+#include "tests/purge/console_fixture.h"
 
 namespace {
 

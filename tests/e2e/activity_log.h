@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "handle.h"
-#include "panels.h"
-#include "program_driver.h"
-#include "remote_reading.h"
+#include "tests/e2e/panels.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/remote_reading.h"
+#include "win32/handle.h"
 
 namespace e2e {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "activity_log.h"
-#include "memory_labels.h"
-#include "program_driver.h"
+#include "tests/e2e/activity_log.h"
+#include "tests/e2e/memory_labels.h"
+#include "tests/e2e/program_driver.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "program_driver.h"
-#include "screen_pixels.h"
-#include "side_menu_keys.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/screen_pixels.h"
+#include "tests/e2e/side_menu_keys.h"
 
 namespace {
 

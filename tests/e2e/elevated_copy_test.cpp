@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "handle.h"
-#include "program_driver.h"
+#include "tests/e2e/program_driver.h"
+#include "win32/handle.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "cpu_usage_nt.h"
+#include "metrics/cpu_usage_nt.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "message_pump.h"
-#include "other_window.h"
-#include "program_driver.h"
+#include "tests/e2e/other_window.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/support/message_pump.h"
 
 namespace {
 

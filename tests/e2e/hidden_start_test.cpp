@@ -8,9 +8,9 @@
 #include <atomic>
 #include <thread>
 
-#include "panels.h"
-#include "program_driver.h"
-#include "remote_reading.h"
+#include "tests/e2e/panels.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/remote_reading.h"
 
 namespace {
 

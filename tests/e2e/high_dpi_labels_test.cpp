@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "gdi.h"
-#include "program_driver.h"
-#include "screen_dpi.h"
-#include "side_menu_keys.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/side_menu_keys.h"
+#include "tests/support/screen_dpi.h"
+#include "win32/gdi.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "panels.h"
-#include "program_driver.h"
+#include "tests/e2e/panels.h"
+#include "tests/e2e/program_driver.h"
 
 namespace e2e {
 

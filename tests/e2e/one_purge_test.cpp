@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "activity_log.h"
-#include "console_fixture.h"
-#include "handle.h"
-#include "program_driver.h"
+#include "tests/e2e/activity_log.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/purge/console_fixture.h"
+#include "win32/handle.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "program_driver.h"
-#include "registry_key.h"
+#include "tests/e2e/program_driver.h"
+#include "win32/registry_key.h"
 
 namespace {
 

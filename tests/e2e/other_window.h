@@ -3,7 +3,7 @@
 // tests of which window comes to the front.
 #include <windows.h>
 
-#include "message_pump.h"
+#include "tests/support/message_pump.h"
 
 namespace e2e {
 

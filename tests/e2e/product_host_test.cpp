@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "console_fixture.h"
-#include "program_driver.h"
-#include "side_menu_keys.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/side_menu_keys.h"
+#include "tests/purge/console_fixture.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // program folder in a temporary folder, the program started from it, its
 // windows found by caption and text, clicked and read through standard
 // window messages only.
+#include <gtest/gtest.h>
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -10,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "handle.h"
-#include "temp_folder.h"
-#include "wide.h"
+#include "tests/support/temp_folder.h"
+#include "win32/handle.h"
+#include "win32/wide.h"
 
 namespace e2e {
 
@@ -135,7 +137,20 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
     ~RunningProgram() {
+        // Every scenario ends with no handler of the program having failed.
+        if (const long errors = UnhandledErrors(); errors > 0)
+            ADD_FAILURE() << "zel2 counted " << errors << " exceptions that left a handler or a start-up step";
         if (!Close()) TerminateProcess(process_.get(), 1);
+    }
+
+    // Exceptions that left a handler or a start-up step of the running
+    // program, as its main window answers; 0 once it has ended.
+    long UnhandledErrors() const {
+        if (!window_ || Ended()) return 0;
+        DWORD_PTR count = 0;
+        const UINT message = RegisterWindowMessageA("Korvane.UnhandledErrors");
+        if (!SendMessageTimeoutA(window_, message, 0, 0, SMTO_ABORTIFHUNG, 5000, &count)) return 0;
+        return static_cast<long>(count);
     }
 
     // The main window once the start-up is over and it answers (shown, unless

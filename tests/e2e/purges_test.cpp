@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "activity_log.h"
-#include "program_driver.h"
-#include "remote_reading.h"
-#include "side_menu_keys.h"
+#include "tests/e2e/activity_log.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/remote_reading.h"
+#include "tests/e2e/side_menu_keys.h"
 
 namespace {
 

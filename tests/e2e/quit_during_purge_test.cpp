@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "message_pump.h"
-#include "program_driver.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/support/message_pump.h"
 
 namespace {
 

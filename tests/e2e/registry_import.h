@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "program_driver.h"
-#include "reg_file.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/support/reg_file.h"
 
 namespace e2e {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "handle.h"
+#include "win32/handle.h"
 
 namespace e2e {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace e2e {
 

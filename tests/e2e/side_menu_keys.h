@@ -3,7 +3,7 @@
 // the arrows move its mark over headers and entries in order, Return chooses.
 #include <windows.h>
 
-#include "program_driver.h"
+#include "tests/e2e/program_driver.h"
 
 namespace e2e {
 

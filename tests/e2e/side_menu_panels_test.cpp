@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "panels.h"
-#include "program_driver.h"
-#include "remote_reading.h"
-#include "side_menu_keys.h"
+#include "tests/e2e/panels.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/remote_reading.h"
+#include "tests/e2e/side_menu_keys.h"
 
 namespace {
 

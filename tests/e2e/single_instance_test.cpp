@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "program_driver.h"
+#include "tests/e2e/program_driver.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <regex>
 #include <string>
 
-#include "memory_labels.h"
-#include "panels.h"
-#include "program_driver.h"
-#include "remote_reading.h"
+#include "tests/e2e/memory_labels.h"
+#include "tests/e2e/panels.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/remote_reading.h"
 
 namespace {
 

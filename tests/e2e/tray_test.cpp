@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "program_driver.h"
+#include "tests/e2e/program_driver.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "program_driver.h"
-#include "registry_import.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/registry_import.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "activity_log.h"
-#include "program_driver.h"
-#include "registry_import.h"
-#include "registry_key.h"
-#include "wide.h"
+#include "tests/e2e/activity_log.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/e2e/registry_import.h"
+#include "win32/registry_key.h"
+#include "win32/wide.h"
 
 namespace {
 

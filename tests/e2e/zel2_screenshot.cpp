@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "gdi.h"
-#include "png_writer.h"
-#include "program_driver.h"
+#include "tests/e2e/program_driver.h"
+#include "tests/support/png_writer.h"
+#include "win32/gdi.h"
 
 namespace {
 

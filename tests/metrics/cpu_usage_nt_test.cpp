@@ -1,4 +1,4 @@
-#include "cpu_usage_nt.h"
+#include "metrics/cpu_usage_nt.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <string>
 
-#include "figures_reading.h"
-#include "handle.h"
+#include "tests/metrics/figures_reading.h"
+#include "win32/handle.h"
 
 namespace {
 

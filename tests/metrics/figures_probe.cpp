@@ -2,7 +2,7 @@
 // compares the two architectures (cross_arch_figures_test.cpp).
 #include <cstdio>
 
-#include "figures_reading.h"
+#include "tests/metrics/figures_reading.h"
 
 int main() {
     std::fputs(figures::Format(figures::Read()).c_str(), stdout);

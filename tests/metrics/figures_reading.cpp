@@ -1,4 +1,4 @@
-#include "figures_reading.h"
+#include "tests/metrics/figures_reading.h"
 
 #include <map>
 #include <sstream>

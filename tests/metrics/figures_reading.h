@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cpu_usage_nt.h"
-#include "mem_status.h"
+#include "metrics/cpu_usage_nt.h"
+#include "metrics/mem_status.h"
 
 namespace figures {
 

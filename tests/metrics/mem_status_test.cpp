@@ -1,4 +1,4 @@
-#include "mem_status.h"
+#include "metrics/mem_status.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "os_family.h"
+#include "metrics/os_family.h"
 
 #include <gtest/gtest.h>
 

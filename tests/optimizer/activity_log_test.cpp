@@ -1,8 +1,9 @@
 // The activity log's lines, word for word, and its bound.
 #include <string>
 
-#include "activity_log.h"
-#include "controller_fixture.h"
+#include "optimizer/activity_log.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
 
 namespace optimizer::testing {
 namespace {
@@ -29,11 +30,11 @@ TEST(ActivityLogLines, TimeAndPiecesAsTheColumnsShowThem) {
 }
 
 TEST_F(ControllerTest, ClearListEmptiesTheLogAndTheNextLineIsFirst) {
-    window->Fire("MyDelListMonitor_Click");
+    Raise(*window, "MyDelListMonitor_Click");
     EXPECT_TRUE(Log().empty());
     controller->AddToMonitor("one", 0, 0);
     controller->AddToMonitor("two", 0, 0);
-    window->Fire("MyDelListMonitor_Click");
+    Raise(*window, "MyDelListMonitor_Click");
     EXPECT_TRUE(Log().empty());
     clock.now = At(9, 5, 3);
     controller->AddToMonitor("", 1, 0);
@@ -42,7 +43,7 @@ TEST_F(ControllerTest, ClearListEmptiesTheLogAndTheNextLineIsFirst) {
 
 TEST_F(ControllerTest, LogKeepsTheNewestTenThousandLines) {
     for (int i = 0; i < kMaxLogLines + 25; ++i) controller->AddToMonitor("line " + std::to_string(i), 0, 0);
-    ListBox& list = window->list("ListMonitor");
+    ListBox& list = window->Named<optimizer::ListBox>("ListMonitor");
     ASSERT_EQ(list.ListCount(), 10000);
     EXPECT_EQ(list.List(0), "14:03:07     line 25");
     EXPECT_EQ(list.List(9999), "14:03:07     line 10024");

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "controller.h"
-#include "cpu_sampler.h"
-#include "modal_loop.h"
-#include "my_button.h"
-#include "ramdef.h"
+#include "app/startup.h"
+#include "controls/my_button.h"
+#include "metrics/cpu_sampler.h"
+#include "optimizer/controller.h"
+#include "optimizer/ramdef.h"
+#include "tests/support/modal_loop.h"
 
 namespace optimizer::testing {
 
@@ -160,7 +161,7 @@ public:
 
 // Records every message, and keeps what the taskbar would show after them: a
 // message changes only the parts its flags name.
-class FakeNotifyArea final : public shell::NotifyArea {
+class FakeNotifyArea final : public optimizer::NotifyArea {
 public:
     struct Sent {
         DWORD message;
@@ -303,7 +304,10 @@ protected:
     std::shared_ptr<std::deque<int>> cpuLoads = std::make_shared<std::deque<int>>(std::deque<int>{0});
 
     RamDef* window = nullptr;
-    std::unique_ptr<Controller> controller;
+    // The program's own start-up and its controller, on the shared window.
+    std::unique_ptr<app::Optimizer> optimizer;
+    Controller* controller = nullptr;
+    ControllerSeams seams_;  // those it was made with last
     // The tray pictures the controller draws from; the recording fakes unless
     // a test sets others before its set-up.
     TrayPictures* trayPictures = &pictures;
@@ -313,8 +317,7 @@ protected:
     // One window for a group of tests (making one costs up to half a second
     // under Wine), put back to the form's state before each test.
     static void SetUpTestSuite() {
-        shared_ = new RamDef;
-        shared_->Create(nullptr);
+        shared_ = new RamDef(nullptr);
         startPicture_ = shared_->Pic1().Picture();
     }
     static void TearDownTestSuite() {
@@ -332,40 +335,71 @@ protected:
         seams.showNotice = [this] { ++notices; };
         seams.pictures = trayPictures;
         seams.files = fileSteps;
-        controller = std::make_unique<Controller>(*window, std::move(seams));
+        Remake(std::move(seams));
         // Every question records which timers ran as it opened.
         messages.describe = [this] { return RunningTimers(*window); };
     }
-    void TearDown() override { controller.reset(); }
+    void TearDown() override { Drop(); }
+
+    // The optimizer window's parts made again on the shared window with these
+    // seams: its controller and packs, as the program makes them.
+    void Remake(ControllerSeams seams) {
+        Drop();
+        seams_ = seams;
+        tweaks::TweakSeams packs = PackSeams();
+        app::StartupSeams startup;
+        startup.raisePriorities = [] {};
+        startup.isWinNT = [] { return true; };
+        startup.makeSampler = [this](bool) { return std::make_unique<FakeSampler>(samplerLog, cpuLoads); };
+        optimizer = std::make_unique<app::Optimizer>(std::move(seams), std::move(packs), std::move(startup));
+        optimizer->Attach(*window);
+        controller = &optimizer->controller();
+    }
+    void RemakeSame() { Remake(seams_); }
+    // The packs' machine: the fakes' launcher and messages, the program folder.
+    virtual tweaks::TweakSeams PackSeams() {
+        tweaks::TweakSeams packs;
+        packs.launcher = &launcher;
+        packs.messages = &messages;
+        packs.programFolder = [this] { return programFolder; };
+        return packs;
+    }
+    // They go: their handlers leave the window.
+    void Drop() {
+        controller = nullptr;
+        optimizer.reset();
+    }
 
     // The values the form gives the controls, with no handler listening yet.
     static void ResetToTheForm(RamDef& w) {
         ShowWindow(w.hwnd(), SW_HIDE);
         w.ShowPanel(PanelId::FrameRAM);
-        for (int i = 1; i <= 10; ++i) w.check("Check" + std::to_string(i)).SetValue(0);
-        for (const char* option : {"Option2", "Option5", "Option6"}) w.option(option).SetValue(true);
-        for (const char* option : {"OptionCache1", "OptionCache2", "OptionCache3", "OptionCache4"})
-            w.option(option).SetValue(false);
-        w.slider("SliderRAM").SetValue(60);
-        w.slider("SliderCPU").SetValue(5);
-        w.list("ListMonitor").Clear();
-        w.label("LabAggiorna").SetVisible(false);
-        w.label("LabDeframmenta").SetVisible(false);
-        w.label("LabCPU").SetCaption("CPU used:    0%");
-        w.label("LabCaricoCPU").SetCaption("CPU load / 90 sec.");
-        w.label("LabCaricoRAM").SetCaption("RAM load / 90 sec.");
+        for (CheckBox* box : {&w.Check1, &w.Check2, &w.Check3, &w.Check4, &w.Check5, &w.Check6, &w.Check7, &w.Check8,
+                              &w.Check9, &w.Check10})
+            box->SetValue(0);
+        for (OptionButton* option : {&w.Option2, &w.Option5, &w.Option6}) option->SetValue(true);
+        for (OptionButton* option : {&w.OptionCache1, &w.OptionCache2, &w.OptionCache3, &w.OptionCache4})
+            option->SetValue(false);
+        w.SliderRAM.SetValue(60);
+        w.SliderCPU.SetValue(5);
+        w.ListMonitor.Clear();
+        w.LabAggiorna.SetVisible(false);
+        w.LabDeframmenta.SetVisible(false);
+        w.LabCPU.SetCaption("CPU used:    0%");
+        w.LabCaricoCPU.SetCaption("CPU load / 90 sec.");
+        w.LabCaricoRAM.SetCaption("RAM load / 90 sec.");
         for (win32::Timer* timer : {&w.Timer1, &w.TimerDefrag, &w.TimerStart}) timer->SetEnabled(false);
         w.Timer1.SetInterval(1500);
         w.TimerDefrag.SetInterval(15000);
         w.TimerStart.SetInterval(7000);
         w.Pic1().SetPicture(startPicture_);
         w.mnuSysTray.SetChecked("mnuDisDef", true);
-        for (const char* name : {"MyFastDef", "MyDefrag"}) w.button(name).SetEnabled(true);
+        for (const char* name : {"MyFastDef", "MyDefrag"}) w.Named<controls::MyButton>(name).SetEnabled(true);
         for (const char* name : {"mnuFastDef", "mnuDefrag"}) w.mnuSysTray.SetEnabled(name, true);
     }
 
-    // The start of the program as it stands, with the fake sampler.
-    void Start() { controller->Start(std::make_unique<FakeSampler>(samplerLog, cpuLoads)); }
+    // The optimizer window's start-up as the program runs it, with the fake sampler.
+    void Start() { optimizer->RamDef_Load(); }
     // A sampler without the rest of the start (no grace period, no tray icon).
     void GiveSampler() { state().CpuSampler = std::make_unique<FakeSampler>(samplerLog, cpuLoads); }
 
@@ -379,15 +413,15 @@ protected:
 
     std::vector<std::string> Log() {
         std::vector<std::string> lines;
-        ListBox& list = window->list("ListMonitor");
+        ListBox& list = window->Named<optimizer::ListBox>("ListMonitor");
         for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
         return lines;
     }
     // Automatic purging switched on as a user would, the line it writes cleared.
     void SwitchAutoOn(int defragOption = 6) {
-        window->option("Option" + std::to_string(defragOption)).SetValue(true);
-        window->check("Check2").SetValue(1);
-        window->list("ListMonitor").Clear();
+        window->Named<optimizer::OptionButton>("Option" + std::to_string(defragOption)).SetValue(true);
+        window->Named<optimizer::CheckBox>("Check2").SetValue(1);
+        window->Named<optimizer::ListBox>("ListMonitor").Clear();
     }
 };
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "controller_fixture.h"
-#include "temp_folder.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace optimizer::testing {
 namespace {
@@ -83,8 +83,8 @@ TEST_F(LaunchTest, DefragStartsTheToolBelowTheProgramFolderHiddenWithoutArgument
         EXPECT_EQ(r.console, 1) << name << ": no console window of its own";
         EXPECT_EQ(r.consoleShown, 0) << name << ": its console is on screen";
         EXPECT_TRUE(real.state().DefragBusy);
-        EXPECT_EQ(window->list("ListMonitor").ListCount(), 1) << "no failure line";
-        window->list("ListMonitor").Clear();
+        EXPECT_EQ(window->Named<optimizer::ListBox>("ListMonitor").ListCount(), 1) << "no failure line";
+        window->Named<optimizer::ListBox>("ListMonitor").Clear();
     }
 }
 

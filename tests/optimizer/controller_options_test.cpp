@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "temp_folder.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
+#include "tests/support/temp_folder.h"
 
 namespace optimizer::testing {
 namespace {
@@ -27,15 +28,15 @@ protected:
     std::string Selected(std::initializer_list<const char*> names) {
         std::string selected;
         for (const char* name : names)
-            if (window->option(name).Value()) selected += selected.empty() ? name : std::string(" ") + name;
+            if (window->Named<optimizer::OptionButton>(name).Value()) selected += selected.empty() ? name : std::string(" ") + name;
         return selected;
     }
     std::string Interval() { return Selected({"Option1", "Option2", "Option3"}); }
     std::string Meter() { return Selected({"Option4", "Option5"}); }
     std::string Kind() { return Selected({"Option6", "Option7"}); }
     std::string Cache() { return Selected({"OptionCache1", "OptionCache2", "OptionCache3", "OptionCache4"}); }
-    int Check(int i) { return window->check("Check" + std::to_string(i)).Value(); }
-    int Slider(const char* name) { return window->slider(name).Value(); }
+    int Check(int i) { return window->Named<optimizer::CheckBox>("Check" + std::to_string(i)).Value(); }
+    int Slider(const char* name) { return window->Named<optimizer::Slider>(name).Value(); }
 };
 
 // ---- Settings.inf ----
@@ -128,9 +129,9 @@ TEST_F(OptionFilesTest, LoadedOptionsAreInForceAtOnce) {
     controller->options().LoadOptions();
     // The handlers ran as for a user's change: interval, captions, slider labels, mode.
     EXPECT_EQ(window->Timer1.Interval(), 500u);
-    EXPECT_EQ(window->label("LabCaricoCPU").Text(), "CPU load / 30 sec.");
-    EXPECT_EQ(window->label("Lab_cfg_RAM").Text(), "75 %");
-    EXPECT_TRUE(window->slider("SliderRAM").Enabled());
+    EXPECT_EQ(window->Named<optimizer::Label>("LabCaricoCPU").Text(), "CPU load / 30 sec.");
+    EXPECT_EQ(window->Named<optimizer::Label>("Lab_cfg_RAM").Text(), "75 %");
+    EXPECT_TRUE(window->Named<optimizer::Slider>("SliderRAM").Enabled());
     EXPECT_FALSE(window->mnuSysTray.Checked("mnuDisDef"));
     EXPECT_EQ(state().DefragMode, kNormalDefrag);
 }
@@ -171,8 +172,7 @@ TEST_F(OptionFilesTest, LoaderReadsEverythingBeforeItAssignsAndYieldsTwice) {
     seams.messages = &messages;
     seams.notifyArea = &notifyArea;
     seams.pictures = &pictures;
-    controller.reset();  // first, or its end would take the new one's handlers away
-    controller = std::make_unique<Controller>(*window, std::move(seams));
+    Remake(std::move(seams));
     controller->options().LoadOptions();
     EXPECT_EQ(check3AtYield, (std::vector<int>{0, 1}));
     EXPECT_EQ(Check(3), 1);
@@ -223,10 +223,10 @@ constexpr const char* kDefaultBoost =
     "soptionC1=False\r\nsoptionC2=False\r\nsoptionC3=False\r\nsoptionC4=False\r\n";
 
 TEST_F(OptionFilesTest, SaveWithThePanelDefaultsWritesExactlyTheDefaultLines) {
-    window->Fire("MySalva_Click");
+    Raise(*window, "MySalva_Click");
     EXPECT_EQ(folder.Read("Settings.inf"), kDefaultSettings);
     const std::string first = folder.Read("Settings.inf");
-    window->Fire("MySalva_Click");
+    Raise(*window, "MySalva_Click");
     EXPECT_EQ(folder.Read("Settings.inf"), first);
     controller->options().SaveBoostState();
     EXPECT_EQ(folder.Read("Boost.inf"), kDefaultBoost);
@@ -237,16 +237,16 @@ TEST_F(OptionFilesTest, SaveWithThePanelDefaultsWritesExactlyTheDefaultLines) {
 }
 
 TEST_F(OptionFilesTest, SavedChoicesComeBackOnTheNextStart) {
-    window->check("Check2").SetValue(1);
-    window->check("Check3").SetValue(1);
-    window->option("Option3").SetValue(true);
-    window->option("Option4").SetValue(true);
-    window->option("Option7").SetValue(true);
-    window->slider("SliderRAM").SetValue(83);
-    window->slider("SliderCPU").SetValue(17);
-    window->check("Check9").SetValue(1);
-    window->option("OptionCache2").SetValue(true);
-    window->Fire("MySalva_Click");
+    window->Named<optimizer::CheckBox>("Check2").SetValue(1);
+    window->Named<optimizer::CheckBox>("Check3").SetValue(1);
+    window->Named<optimizer::OptionButton>("Option3").SetValue(true);
+    window->Named<optimizer::OptionButton>("Option4").SetValue(true);
+    window->Named<optimizer::OptionButton>("Option7").SetValue(true);
+    window->Named<optimizer::Slider>("SliderRAM").SetValue(83);
+    window->Named<optimizer::Slider>("SliderCPU").SetValue(17);
+    window->Named<optimizer::CheckBox>("Check9").SetValue(1);
+    window->Named<optimizer::OptionButton>("OptionCache2").SetValue(true);
+    Raise(*window, "MySalva_Click");
     controller->options().SaveBoostState();
     EXPECT_EQ(folder.Read("Settings.inf"),
               "[settings]\r\nscheck1=0\r\nscheck2=1\r\nscheck3=1\r\nsoption1=False\r\nsoption2=False\r\n"
@@ -254,7 +254,7 @@ TEST_F(OptionFilesTest, SavedChoicesComeBackOnTheNextStart) {
               "sslider1=83\r\nsslider2=17\r\n");
 
     // A new start: the form's values, then the files.
-    controller.reset();
+    Drop();
     ResetToTheForm(*window);
     SetUp();
     Start();
@@ -275,7 +275,7 @@ TEST_F(OptionFilesTest, SaveThatCannotReplaceTheFileKeepsItAndSaysWhy) {
     const std::string path = folder.Write("Settings.inf", old);
     HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    window->Fire("MySalva_Click");
+    Raise(*window, "MySalva_Click");
     CloseHandle(held);
     EXPECT_EQ(folder.Read("Settings.inf"), old);
     EXPECT_EQ(folder.Read("Settings.inf.new"), "<missing>");
@@ -303,8 +303,7 @@ TEST_F(OptionFilesTest, TwoSavesInARowOpenOneNoticeOnTheWindowAndBeepTwice) {
     seams.messages = &messages;
     seams.notifyArea = &notifyArea;
     seams.pictures = &pictures;
-    controller.reset();
-    controller = std::make_unique<Controller>(*window, std::move(seams));
+    Remake(std::move(seams));
     const auto notices = [this] {
         std::vector<HWND> found;
         for (HWND w = GetWindow(window->hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
@@ -314,7 +313,7 @@ TEST_F(OptionFilesTest, TwoSavesInARowOpenOneNoticeOnTheWindowAndBeepTwice) {
         }
         return found;
     };
-    window->Fire("MySalva_Click");
+    Raise(*window, "MySalva_Click");
     controller->options().SaveBoostState();
     const auto open = notices();
     ASSERT_EQ(open.size(), 1u);
@@ -322,16 +321,16 @@ TEST_F(OptionFilesTest, TwoSavesInARowOpenOneNoticeOnTheWindowAndBeepTwice) {
     EXPECT_EQ(GetWindow(window->hwnd(), GW_CHILD), open[0]) << "the notice lies above the panels";
     EXPECT_EQ(beeper.beeps, 2);
     // It goes with its owner's end.
-    controller.reset();
+    Drop();
     EXPECT_TRUE(notices().empty());
 }
 
 // ---- Start with Windows ----
 
 TEST_F(OptionFilesTest, LaunchAtStartupWritesAndRemovesTheEntryWithoutSaving) {
-    window->check("Check1").OnUserClick();
+    window->Named<optimizer::CheckBox>("Check1").OnUserClick();
     EXPECT_EQ(registry.RunValue(HKEY_LOCAL_MACHINE), kQuotedProgram);
-    window->check("Check1").OnUserClick();
+    window->Named<optimizer::CheckBox>("Check1").OnUserClick();
     EXPECT_EQ(registry.RunValue(HKEY_LOCAL_MACHINE), "<none>");
     EXPECT_EQ(folder.Read("Settings.inf"), "<missing>");
     EXPECT_TRUE(messages.shown.empty());
@@ -339,15 +338,15 @@ TEST_F(OptionFilesTest, LaunchAtStartupWritesAndRemovesTheEntryWithoutSaving) {
 
 TEST_F(OptionFilesTest, LaunchAtStartupFallsBackToTheUserAndSaysWhenNeitherTakesIt) {
     registry.refused = {HKEY_LOCAL_MACHINE};
-    window->check("Check1").SetValue(1);
+    window->Named<optimizer::CheckBox>("Check1").SetValue(1);
     EXPECT_EQ(registry.RunValue(HKEY_CURRENT_USER), kQuotedProgram);
     EXPECT_TRUE(messages.shown.empty());
     registry.refused.clear();
-    window->check("Check1").SetValue(0);
+    window->Named<optimizer::CheckBox>("Check1").SetValue(0);
     EXPECT_EQ(registry.RunValue(HKEY_CURRENT_USER), "<none>");
 
     registry.refused = {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER};
-    window->check("Check1").SetValue(1);
+    window->Named<optimizer::CheckBox>("Check1").SetValue(1);
     EXPECT_EQ(Check(1), 1);  // the box keeps what the user chose
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, "Korvane2");

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "fast_purge.h"
+#include "optimizer/fast_purge.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
 
 namespace optimizer::testing {
 namespace {
@@ -53,11 +54,11 @@ TEST_F(ControllerTest, FastPurgeTicksBeforeTheFirstBufferAndAfterEachWithItsNoti
         bool notice;
     };
     std::vector<Seen> atClaims, atReleases;
-    Label& notice = window->label("LabDeframmenta");
+    Label& notice = window->Named<optimizer::Label>("LabDeframmenta");
     purgeMemory.onClaim = [&] { atClaims.push_back({samplerLog->queries - before, notice.Visible()}); };
     purgeMemory.onRelease = [&] { atReleases.push_back({samplerLog->queries - before, notice.Visible()}); };
     EXPECT_FALSE(notice.Visible());
-    window->Fire("MyFastDef_Click");
+    Raise(*window, "MyFastDef_Click");
     ASSERT_EQ(atClaims.size(), 2u);
     EXPECT_EQ(atClaims[0].ticks, 1);
     EXPECT_EQ(atClaims[1].ticks, 2);
@@ -75,10 +76,10 @@ TEST_F(ControllerTest, RefusedBufferGivesBackTheOthersAndSaysSo) {
     memory.SetLoad(40, 1024 * kMiB);
     Tick();
     purgeMemory.refuseFrom = 1;
-    window->Fire("MyFastDef_Click");
+    Raise(*window, "MyFastDef_Click");
     EXPECT_EQ(purgeMemory.claims.size(), 1u);
     EXPECT_EQ(purgeMemory.released, 1);
-    EXPECT_FALSE(window->label("LabDeframmenta").Visible());
+    EXPECT_FALSE(window->Named<optimizer::Label>("LabDeframmenta").Visible());
     EXPECT_EQ(Log(), (std::vector<std::string>{"14:03:07      Fast-Defrag         Manual        40%     0%",
                                                "14:03:07     Fast-Defrag stopped: no memory for a buffer of 152 MB"}));
     EXPECT_TRUE(state().DefragBusy);

@@ -3,7 +3,8 @@
 // to be stopped or guarded before the box opens, not after it returns.
 #include <string>
 
-#include "controller_fixture.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
 
 namespace optimizer::testing {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(ControllerTest, SamplerFailureStopsTheTickBeforeItsMessageOpens) {
     EXPECT_EQ(messages.mostOpen, 1);
     EXPECT_EQ(samplerLog->queries, 1);
     EXPECT_FALSE(window->Timer1.Enabled());
-    EXPECT_EQ(window->label("LabCPU").Caption(), ":-(");
+    EXPECT_EQ(window->Named<optimizer::Label>("LabCPU").Caption(), ":-(");
 }
 
 // A fast purge whose ticks cannot sample shows the message from inside the
@@ -46,7 +47,7 @@ TEST_F(ControllerTest, AFastPurgeKeepsTheRuleOutWhileItsMessageOutlastsTheBusyPe
     messages.whileOpen = [this] {
         if (messages.shown.size() == 1) window->TimerDefrag.SetInterval(1);
     };
-    window->Fire("MyFastDef_Click");
+    Raise(*window, "MyFastDef_Click");
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown[0].text, "Error while retrieving CPU usage");
     EXPECT_FALSE(state().DefragBusy) << "the busy period was to end under the message";

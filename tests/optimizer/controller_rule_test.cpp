@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "controller_fixture.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
 
 namespace optimizer::testing {
 namespace {
@@ -23,8 +24,8 @@ class RuleEdges : public ControllerTest, public ::testing::WithParamInterface<Ru
 TEST_P(RuleEdges, FiresOnlyStrictlyPastBothThresholdsBelowNinetyFive) {
     const RuleCase& c = GetParam();
     GiveSampler();
-    window->slider("SliderRAM").SetValue(c.ramThreshold);
-    window->slider("SliderCPU").SetValue(c.cpuThreshold);
+    window->Named<optimizer::Slider>("SliderRAM").SetValue(c.ramThreshold);
+    window->Named<optimizer::Slider>("SliderCPU").SetValue(c.cpuThreshold);
     if (c.autoOn) SwitchAutoOn(7);  // normal purges: one program start each
     state().DefragBusy = c.busy;
     SetLoads(c.ramLoad, c.cpuLoad);
@@ -65,7 +66,7 @@ TEST_F(ControllerTest, AutomaticNormalPurgeWritesOneLineAndStartsTheToolOnce) {
     Tick();
     EXPECT_EQ(launcher.started.size(), 1u);
     launcher.End(0);
-    window->Fire("TimerDefrag_Timer");
+    Raise(*window, "TimerDefrag_Timer");
     EXPECT_FALSE(window->TimerDefrag.Enabled());
     EXPECT_FALSE(state().DefragBusy);
     Tick();
@@ -77,7 +78,7 @@ TEST_F(ControllerTest, ClickOnDefragWritesOneManualLine) {
     SetLoads(40, 12);
     GiveSampler();
     Tick();
-    window->Fire("MyDefrag_Click");
+    Raise(*window, "MyDefrag_Click");
     EXPECT_EQ(Log(), (std::vector<std::string>{"14:03:07     Norm.-Defrag        Manual        40%     12%"}));
     EXPECT_EQ(launcher.started.size(), 1u);
 }
@@ -97,14 +98,14 @@ TEST_F(ControllerTest, AutomaticFastPurgeWritesItsLineBeforeTheBuffersAreClaimed
 
 TEST_F(ControllerTest, NoAutomaticPurgeBeforeTheGracePeriodEnds) {
     SetLoads(80, 1);
-    window->option("Option7").SetValue(true);
-    window->check("Check2").SetValue(1);
+    window->Named<optimizer::OptionButton>("Option7").SetValue(true);
+    window->Named<optimizer::CheckBox>("Check2").SetValue(1);
     Start();
     EXPECT_TRUE(window->TimerStart.Enabled());
     EXPECT_EQ(window->TimerStart.Interval(), 7000u);
     for (int i = 0; i < 5; ++i) Tick();
     EXPECT_TRUE(launcher.started.empty());
-    window->Fire("TimerStart_Timer");
+    Raise(*window, "TimerStart_Timer");
     EXPECT_FALSE(window->TimerStart.Enabled());
     Tick();
     EXPECT_EQ(launcher.started.size(), 1u);
@@ -112,20 +113,20 @@ TEST_F(ControllerTest, NoAutomaticPurgeBeforeTheGracePeriodEnds) {
 
 TEST_F(ControllerTest, ALaterPurgeDecidesWhenTheBusyPeriodEnds) {
     GiveSampler();
-    window->Fire("MyDefrag_Click");
+    Raise(*window, "MyDefrag_Click");
     EXPECT_EQ(window->TimerDefrag.Interval(), 20000u);
     launcher.End(0);                  // the tool ends by itself within seconds
-    window->Fire("MyFastDef_Click");  // five seconds later, say: the timer starts again at 10 s
+    Raise(*window, "MyFastDef_Click");  // five seconds later, say: the timer starts again at 10 s
     EXPECT_TRUE(window->TimerDefrag.Enabled());
     EXPECT_EQ(window->TimerDefrag.Interval(), 10000u);
     EXPECT_TRUE(state().DefragBusy);
-    window->Fire("TimerDefrag_Timer");
+    Raise(*window, "TimerDefrag_Timer");
     EXPECT_FALSE(state().DefragBusy);
     // A manual purge in the grace period: the start timer still clears the flag.
     state().DefragBusy = true;
     window->TimerStart.SetEnabled(true);
-    window->Fire("MyDefrag_Click");
-    window->Fire("TimerStart_Timer");
+    Raise(*window, "MyDefrag_Click");
+    Raise(*window, "TimerStart_Timer");
     EXPECT_FALSE(state().DefragBusy);
 }
 
@@ -134,8 +135,8 @@ TEST_F(ControllerTest, NoSecondPurgeStartsWhileAFastPurgeRuns) {
     SwitchAutoOn(7);
     SetLoads(80, 1);
     // The busy period ends while the fast purge still holds its buffers.
-    purgeMemory.onClaim = [&] { window->Fire("TimerDefrag_Timer"); };
-    window->Fire("MyFastDef_Click");
+    purgeMemory.onClaim = [&] { Raise(*window, "TimerDefrag_Timer"); };
+    Raise(*window, "MyFastDef_Click");
     EXPECT_EQ(purgeMemory.claims.size(), 3u);
     EXPECT_TRUE(launcher.started.empty());
     // Once it has ended the rule is armed again.

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "failing_file_steps.h"
-#include "folder_names.h"
-#include "system_text.h"
-#include "temp_folder.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
+#include "tests/support/failing_file_steps.h"
+#include "tests/support/folder_names.h"
+#include "tests/support/system_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace optimizer::testing {
 namespace {
@@ -109,7 +110,7 @@ TEST_P(SaveRefused, SaysWhichFileAndWhyAndKeepsWhatStoodThere) {
     const std::string reason = SystemText(o.code);
     ASSERT_FALSE(reason.empty());
 
-    window->Fire("MySalva_Click");
+    Raise(*window, "MySalva_Click");
 
     ASSERT_NO_FATAL_FAILURE(ExpectRefusal(messages, notices, beeper.beeps, path, reason));
     EXPECT_EQ(FolderNames(folder.path()), o.leftBehind);
@@ -119,7 +120,7 @@ TEST_P(SaveRefused, SaysWhichFileAndWhyAndKeepsWhatStoodThere) {
     }
 
     // The obstacle gone, the same button saves and confirms as usual.
-    window->Fire("MySalva_Click");
+    Raise(*window, "MySalva_Click");
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(beeper.beeps, 1);
@@ -156,7 +157,7 @@ TEST_P(SaveStepFails, SaysWhichFileAndWhyAndLeavesTheFolderAsItWas) {
     const std::string reason = c.reason ? c.reason : SystemText(c.code);
     ASSERT_FALSE(reason.empty());
 
-    window->Fire("MySalva_Click");
+    Raise(*window, "MySalva_Click");
 
     ASSERT_NO_FATAL_FAILURE(ExpectRefusal(messages, notices, beeper.beeps, path, reason));
     EXPECT_EQ(folder.Read("Settings.inf"), kOld);

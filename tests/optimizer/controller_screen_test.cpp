@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "controller_fixture.h"
-#include "live_gdi_objects.h"
-#include "pending_repaint.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/support/live_gdi_objects.h"
+#include "tests/support/pending_repaint.h"
 
 namespace optimizer::testing {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(TickOnScreen, NewMemoryLoadRedrawsTheChangedMemoryFiguresOnly) {
 
 TEST_F(TickOnScreen, TenThousandTicksLeaveNoGdiObjectBehind) {
     Start();
-    window->label("LabAggiorna").SetVisible(false);
+    window->Named<optimizer::Label>("LabAggiorna").SetVisible(false);
     // Every processor picture and every figure shown once before counting.
     auto loads = [&](int i) { SetLoads(30 + i % 50, i % 101); };
     for (int i = 0; i < 202; ++i) {
@@ -93,7 +93,7 @@ TEST_F(TickOnScreen, TenThousandTicksLeaveNoGdiObjectBehind) {
     }
     UpdateWindow(window->hwnd());
     EXPECT_EQ(testsupport::LiveGdiObjects(), before);
-    EXPECT_LE(window->list("ListMonitor").ListCount(), 10000);
+    EXPECT_LE(window->Named<optimizer::ListBox>("ListMonitor").ListCount(), 10000);
 }
 
 }  // namespace

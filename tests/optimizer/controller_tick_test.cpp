@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "prog_bar.h"
-#include "tray_levels.h"
-#include "x_graph_meter.h"
+#include "controls/prog_bar.h"
+#include "controls/x_graph_meter.h"
+#include "optimizer/tray_levels.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
 
 namespace optimizer::testing {
 namespace {
@@ -46,21 +47,21 @@ TEST(TrayLevels, GraphColoursByLoad) {
 TEST_F(ControllerTest, TickWritesFiguresGraphsAndTrayFromTheMachine) {
     Start();
     SetLoads(63, 37);
-    window->list("ListMonitor").Clear();
+    window->Named<optimizer::ListBox>("ListMonitor").Clear();
     Tick();
-    EXPECT_FALSE(window->label("LabAggiorna").Visible());
+    EXPECT_FALSE(window->Named<optimizer::Label>("LabAggiorna").Visible());
     EXPECT_EQ(state().RamLoad, 63);
     EXPECT_EQ(state().CpuLoad, 37);
-    EXPECT_EQ(window->label("LabCPU").Caption(), "CPU used:    37%");
-    EXPECT_EQ(window->gauge("PB4").Value(), 37);
-    EXPECT_EQ(window->graph("gm1").ForeColor(), kGraphLow);
-    EXPECT_EQ(window->graph("gm2").ForeColor(), kGraphMiddle);
+    EXPECT_EQ(window->Named<optimizer::Label>("LabCPU").Caption(), "CPU used:    37%");
+    EXPECT_EQ(window->Named<controls::ProgBar>("PB4").Value(), 37);
+    EXPECT_EQ(window->Named<controls::XGraphMeter>("gm1").ForeColor(), kGraphLow);
+    EXPECT_EQ(window->Named<controls::XGraphMeter>("gm2").ForeColor(), kGraphMiddle);
     EXPECT_EQ(pictures.NameOf(window->Pic1().Picture()), "cpu 38");
     ASSERT_FALSE(notifyArea.sent.empty());
     EXPECT_EQ(notifyArea.sent.back().message, static_cast<DWORD>(NIM_MODIFY));
     EXPECT_EQ(pictures.NameOfIcon(notifyArea.sent.back().data.hIcon), "cpu 38");
     // RAM Meter: the memory level picture.
-    window->option("Option4").SetValue(true);
+    window->Named<optimizer::OptionButton>("Option4").SetValue(true);
     Tick();
     EXPECT_EQ(pictures.NameOf(window->Pic1().Picture()), "ram 9");
 }
@@ -84,8 +85,8 @@ TEST_F(ControllerTest, RamLoadRoundsHalvesToEven) {
 }
 
 TEST_F(ControllerTest, TooltipCarriesBothLoadsAndTheAutomaticState) {
-    EXPECT_EQ(shell::TrayIcon::TooltipText(7, 63, true), "Korvane\rCPU used: 7%\rRAM used: 63%\rAuto Defrag: ON");
-    EXPECT_EQ(shell::TrayIcon::TooltipText(100, 100, false),
+    EXPECT_EQ(optimizer::TrayIcon::TooltipText(7, 63, true), "Korvane\rCPU used: 7%\rRAM used: 63%\rAuto Defrag: ON");
+    EXPECT_EQ(optimizer::TrayIcon::TooltipText(100, 100, false),
               "Korvane\rCPU used: 100%\rRAM used: 100%\rAuto Defrag: OFF");
     Start();
     ASSERT_EQ(notifyArea.sent.size(), 1u);
@@ -131,7 +132,7 @@ TEST_F(ControllerTest, TrayIsSentOnlyWhatChanged) {
 
 TEST_F(ControllerTest, WithNeitherMeterTheTrayKeepsItsStartPicture) {
     Start();
-    window->option("Option5").SetValue(false);
+    window->Named<optimizer::OptionButton>("Option5").SetValue(false);
     const auto start = window->Pic1().Picture();
     SetLoads(55, 20);
     Tick();
@@ -147,17 +148,17 @@ TEST_F(ControllerTest, WithNeitherMeterTheTrayKeepsItsStartPicture) {
 TEST_F(ControllerTest, SamplerFailureStopsTheTickAndSaysSoOncePerFailingTick) {
     Start();
     SwitchAutoOn(7);
-    window->option("Option4").SetValue(true);  // RAM Meter: the tray follows even after the failure
+    window->Named<optimizer::OptionButton>("Option4").SetValue(true);  // RAM Meter: the tray follows even after the failure
     SetLoads(70, 3);
     Tick();
     ASSERT_TRUE(window->Timer1.Enabled());
-    window->Fire("TimerStart_Timer");
+    Raise(*window, "TimerStart_Timer");
     state().DefragBusy = true;  // the last good load is kept, the rule armed below
     SetCpu(-1);
     memory.SetLoad(80);
     Tick();
     EXPECT_FALSE(window->Timer1.Enabled());
-    EXPECT_EQ(window->label("LabCPU").Caption(), ":-(");
+    EXPECT_EQ(window->Named<optimizer::Label>("LabCPU").Caption(), ":-(");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Error while retrieving CPU usage");
     EXPECT_EQ(messages.shown[0].caption, "Korvane2");
@@ -170,10 +171,10 @@ TEST_F(ControllerTest, SamplerFailureStopsTheTickAndSaysSoOncePerFailingTick) {
     EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(launcher.started.size(), 1u);
     // Choosing an interval changes the captions, not the stopped tick.
-    window->option("Option3").SetValue(true);
+    window->Named<optimizer::OptionButton>("Option3").SetValue(true);
     EXPECT_FALSE(window->Timer1.Enabled());
     EXPECT_EQ(window->Timer1.Interval(), 500u);
-    EXPECT_EQ(window->label("LabCaricoCPU").Caption(), "CPU load / 30 sec.");
+    EXPECT_EQ(window->Named<optimizer::Label>("LabCaricoCPU").Caption(), "CPU load / 30 sec.");
 }
 
 TEST_F(ControllerTest, IntervalOptionsSetTheTickAndTheGraphCaptions) {
@@ -188,41 +189,41 @@ TEST_F(ControllerTest, IntervalOptionsSetTheTickAndTheGraphCaptions) {
                  {"Option2", 1000, "CPU load / 60 sec.", "RAM load / 60 sec."}};
     // The form's defaults are applied at the start.
     EXPECT_EQ(window->Timer1.Interval(), 1000u);
-    EXPECT_EQ(window->label("LabCaricoCPU").Caption(), "CPU load / 60 sec.");
+    EXPECT_EQ(window->Named<optimizer::Label>("LabCaricoCPU").Caption(), "CPU load / 60 sec.");
     for (const auto& c : cases) {
-        window->option(c.option).SetValue(true);
+        window->Named<optimizer::OptionButton>(c.option).SetValue(true);
         EXPECT_TRUE(window->Timer1.Enabled()) << c.option;
         EXPECT_EQ(window->Timer1.Interval(), c.ms) << c.option;
-        EXPECT_EQ(window->label("LabCaricoCPU").Caption(), c.cpu) << c.option;
-        EXPECT_EQ(window->label("LabCaricoRAM").Caption(), c.ram) << c.option;
+        EXPECT_EQ(window->Named<optimizer::Label>("LabCaricoCPU").Caption(), c.cpu) << c.option;
+        EXPECT_EQ(window->Named<optimizer::Label>("LabCaricoRAM").Caption(), c.ram) << c.option;
     }
 }
 
 TEST_F(ControllerTest, AutomaticPurgingSwitchLogsAndSetsSlidersAndTheMenuMark) {
     Start();
     EXPECT_TRUE(window->mnuSysTray.Checked("mnuDisDef"));
-    EXPECT_FALSE(window->slider("SliderRAM").Enabled());
-    EXPECT_FALSE(window->label("Lab_cfg_CPU").Enabled());
+    EXPECT_FALSE(window->Named<optimizer::Slider>("SliderRAM").Enabled());
+    EXPECT_FALSE(window->Named<optimizer::Label>("Lab_cfg_CPU").Enabled());
     EXPECT_EQ(state().DefragMode, kFastDefrag);
-    window->slider("SliderRAM").SetValue(75);
-    EXPECT_EQ(window->label("Lab_cfg_RAM").Caption(), "75 %");
+    window->Named<optimizer::Slider>("SliderRAM").SetValue(75);
+    EXPECT_EQ(window->Named<optimizer::Label>("Lab_cfg_RAM").Caption(), "75 %");
 
-    window->check("Check2").SetValue(1);
+    window->Named<optimizer::CheckBox>("Check2").SetValue(1);
     EXPECT_FALSE(window->mnuSysTray.Checked("mnuDisDef"));
     for (const char* name : {"SliderRAM", "SliderCPU", "Lab_cfg_RAM", "Lab_cfg_CPU"})
-        EXPECT_TRUE(window->FindControl(name)->Enabled()) << name;
+        EXPECT_TRUE(IsWindowEnabled(window->ControlWindow(name))) << name;
     // The tray menu entry switches it back off through the check box.
-    window->Fire("mnuDisDef_Click");
-    EXPECT_EQ(window->check("Check2").Value(), 0);
+    Raise(*window, "mnuDisDef_Click");
+    EXPECT_EQ(window->Named<optimizer::CheckBox>("Check2").Value(), 0);
     EXPECT_TRUE(window->mnuSysTray.Checked("mnuDisDef"));
     for (const char* name : {"SliderRAM", "SliderCPU", "Lab_cfg_RAM", "Lab_cfg_CPU"})
-        EXPECT_FALSE(window->FindControl(name)->Enabled()) << name;
-    window->Fire("mnuDisDef_Click");
-    EXPECT_EQ(window->check("Check2").Value(), 1);
+        EXPECT_FALSE(IsWindowEnabled(window->ControlWindow(name))) << name;
+    Raise(*window, "mnuDisDef_Click");
+    EXPECT_EQ(window->Named<optimizer::CheckBox>("Check2").Value(), 1);
     EXPECT_EQ(Log(), (std::vector<std::string>{"14:03:07     ---- Automatic Defrag ACTIVATED ----",
                                                "14:03:07     ---- Automatic Defrag NOT ACTIVATED -----",
                                                "14:03:07     ---- Automatic Defrag ACTIVATED ----"}));
-    window->option("Option7").SetValue(true);
+    window->Named<optimizer::OptionButton>("Option7").SetValue(true);
     EXPECT_EQ(state().DefragMode, kNormalDefrag);
 }
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "client_pixels.h"
-#include "controller_fixture.h"
-#include "x_graph_meter.h"
+#include "controls/x_graph_meter.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/support/client_pixels.h"
 
 namespace optimizer::testing {
 namespace {
@@ -49,10 +49,10 @@ TEST_F(ControllerTest, EachGraphDrawsInTheColourOfItsOwnLoadOnEitherSideOfEachTh
         Tick();
         ASSERT_EQ(state().CpuLoad, row.cpu) << loads;
         ASSERT_EQ(state().RamLoad, row.ram) << loads;
-        EXPECT_EQ(Named(NewestBar(window->graph("gm1"))), Named(row.cpuColour)) << "processor graph drawn, " << loads;
-        EXPECT_EQ(Named(window->graph("gm1").ForeColor()), Named(row.cpuColour)) << "processor graph, " << loads;
-        EXPECT_EQ(Named(NewestBar(window->graph("gm2"))), Named(row.ramColour)) << "memory graph drawn, " << loads;
-        EXPECT_EQ(Named(window->graph("gm2").ForeColor()), Named(row.ramColour)) << "memory graph, " << loads;
+        EXPECT_EQ(Named(NewestBar(window->Named<controls::XGraphMeter>("gm1"))), Named(row.cpuColour)) << "processor graph drawn, " << loads;
+        EXPECT_EQ(Named(window->Named<controls::XGraphMeter>("gm1").ForeColor()), Named(row.cpuColour)) << "processor graph, " << loads;
+        EXPECT_EQ(Named(NewestBar(window->Named<controls::XGraphMeter>("gm2"))), Named(row.ramColour)) << "memory graph drawn, " << loads;
+        EXPECT_EQ(Named(window->Named<controls::XGraphMeter>("gm2").ForeColor()), Named(row.ramColour)) << "memory graph, " << loads;
     }
 }
 

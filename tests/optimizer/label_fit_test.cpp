@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "gdi.h"
-#include "mem_status.h"
-#include "ramdef.h"
-#include "screen_dpi.h"
-#include "translation.h"
+#include "metrics/mem_status.h"
+#include "optimizer/ramdef.h"
+#include "optimizer/translation.h"
+#include "tests/support/screen_dpi.h"
+#include "win32/gdi.h"
 
 namespace optimizer {
 namespace {
@@ -99,8 +99,7 @@ std::string Text(const RECT& r) {
 // program later puts in the ones it changes.
 TEST(LabelFit, EveryLabelFitsItsBoxAtTheScreenDpi) {
     SetProcessDPIAware();
-    RamDef window;
-    window.Create(nullptr);
+    RamDef window(nullptr);
     ASSERT_NE(window.hwnd(), nullptr);
     TranslateCaptions(window);
     BigMachine machine;
@@ -113,7 +112,7 @@ TEST(LabelFit, EveryLabelFitsItsBoxAtTheScreenDpi) {
     };
     std::vector<Shown> shown;
     for (const ControlEntry& e : window.ControlsInOrder())
-        if (e.kind == Kind::Label) shown.push_back({e.name, window.label(e.name).Caption()});
+        if (e.kind == Kind::Label) shown.push_back({e.name, window.Named<optimizer::Label>(e.name).Caption()});
     const Shown later[] = {
         {"LabCPU", "CPU used:    100%"},        {"Lab_cfg_RAM", "90 %"},
         {"Lab_cfg_CPU", "50 %"},               {"LabCaricoRAM", "RAM load / 60 sec."},
@@ -128,7 +127,7 @@ TEST(LabelFit, EveryLabelFitsItsBoxAtTheScreenDpi) {
     std::printf("the window is built at %d DPI\n", dpi);
     shown.insert(shown.end(), std::begin(later), std::end(later));
     for (const Shown& s : shown) {
-        Label& label = window.label(s.name);
+        Label& label = window.Named<optimizer::Label>(s.name);
         label.SetCaption(s.text);
         const Measured m = Measure(label, s.text);
         const int boxWidth = m.box.right - m.box.left, boxHeight = m.box.bottom - m.box.top;

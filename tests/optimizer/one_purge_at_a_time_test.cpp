@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "message_pump.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
+#include "tests/support/message_pump.h"
 
 namespace optimizer::testing {
 namespace {
@@ -26,7 +27,7 @@ protected:
     std::string Offered() {
         std::string offered;
         for (const char* name : {"MyFastDef", "MyDefrag"})
-            offered += window->button(name).Text() + (IsWindowEnabled(window->button(name).hwnd()) ? " " : "(grey) ");
+            offered += window->Named<controls::MyButton>(name).Text() + (IsWindowEnabled(window->Named<controls::MyButton>(name).hwnd()) ? " " : "(grey) ");
         offered += "|";
         HMENU menu = window->mnuSysTray.handle();
         for (const char* name : {"mnuFastDef", "mnuDefrag"}) {
@@ -44,15 +45,15 @@ TEST_F(OnePurgeTest, QuickClicksWhileThePurgeToolRunsStartNothingAndItsEndBrings
     GiveSampler();
     Tick();
     EXPECT_EQ(Offered(), kAllOffered);
-    for (int i = 0; i < 5; ++i) window->Fire("MyDefrag_Click");
-    for (const char* request : kPurgeRequests) window->Fire(request);
+    for (int i = 0; i < 5; ++i) Raise(*window, "MyDefrag_Click");
+    for (const char* request : kPurgeRequests) Raise(*window, request);
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_TRUE(purgeMemory.claims.empty()) << "no fast purge on top of the tool";
     EXPECT_EQ(Log(), (std::vector<std::string>{"14:03:07     Norm.-Defrag        Manual        40%     12%"}));
     EXPECT_EQ(Offered(), kNoneOffered);
     // The busy period ends; the tool still runs.
-    window->Fire("TimerDefrag_Timer");
-    window->Fire("mnuFastDef_Click");
+    Raise(*window, "TimerDefrag_Timer");
+    Raise(*window, "mnuFastDef_Click");
     EXPECT_TRUE(purgeMemory.claims.empty());
     EXPECT_EQ(Offered(), kNoneOffered);
 
@@ -60,7 +61,7 @@ TEST_F(OnePurgeTest, QuickClicksWhileThePurgeToolRunsStartNothingAndItsEndBrings
     launcher.End(0);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Offered() == kAllOffered; }, 10000)) << Offered();
     EXPECT_EQ(samplerLog->queries, 1) << "no tick ran";
-    window->Fire("mnuDefrag_Click");
+    Raise(*window, "mnuDefrag_Click");
     EXPECT_EQ(launcher.started.size(), 2u);
     EXPECT_EQ(Log().size(), 2u);
     EXPECT_EQ(Offered(), kNoneOffered);
@@ -76,9 +77,9 @@ TEST_F(OnePurgeTest, AFastPurgeReenteredThroughItsYieldsRunsOnce) {
         offeredAtClaims.push_back(Offered());
         // Clicks that arrive in the purge's yields, whatever the screen shows.
         if (!std::exchange(clicked, true))
-            for (const char* request : kPurgeRequests) window->Fire(request);
+            for (const char* request : kPurgeRequests) Raise(*window, request);
     };
-    window->Fire("MyFastDef_Click");
+    Raise(*window, "MyFastDef_Click");
     EXPECT_EQ(purgeMemory.claims, (std::vector<std::size_t>{80'000'000, 80'000'000, 64'000'000}));
     EXPECT_EQ(purgeMemory.released, 3);
     EXPECT_TRUE(launcher.started.empty());
@@ -88,16 +89,16 @@ TEST_F(OnePurgeTest, AFastPurgeReenteredThroughItsYieldsRunsOnce) {
     // Its busy period and notice as before.
     EXPECT_TRUE(state().DefragBusy);
     EXPECT_EQ(window->TimerDefrag.Interval(), 10000u);
-    EXPECT_FALSE(window->label("LabDeframmenta").Visible());
+    EXPECT_FALSE(window->Named<optimizer::Label>("LabDeframmenta").Visible());
 }
 
 TEST_F(OnePurgeTest, TheRuleStartsNoPurgeWhileTheToolRunsPastItsBusyPeriod) {
     GiveSampler();
     SetLoads(80, 1);
-    window->Fire("MyDefrag_Click");
+    Raise(*window, "MyDefrag_Click");
     for (int defragOption : {7, 6}) {  // normal, then fast
         SwitchAutoOn(defragOption);
-        window->Fire("TimerDefrag_Timer");
+        Raise(*window, "TimerDefrag_Timer");
         Tick();
         Tick();
         EXPECT_EQ(launcher.started.size(), 1u) << "Option" << defragOption;
@@ -121,8 +122,8 @@ TEST_F(OnePurgeTest, AManualPurgeWhoseToolCannotStartSaysWhyInAMessageBox) {
     for (const char* request : {"MyDefrag_Click", "mnuDefrag_Click"}) {
         SCOPED_TRACE(request);
         messages.shown.clear();
-        window->list("ListMonitor").Clear();
-        window->Fire(request);
+        window->Named<optimizer::ListBox>("ListMonitor").Clear();
+        Raise(*window, request);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text,
                   "Korvane could not start the purge tool \"C:\\Program Files\\Korvane\\Data\\zelram.exe\": "
@@ -145,14 +146,14 @@ TEST_F(OnePurgeTest, AnAutomaticPurgeWhoseToolCannotStartOnlyLogs) {
     launcher.fail = true;
     for (int period = 0; period < 3; ++period) {
         Tick();
-        window->Fire("TimerDefrag_Timer");
+        Raise(*window, "TimerDefrag_Timer");
     }
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(Log().size(), 6u) << "a purge line and a failure line on each try";
 }
 
 TEST_F(OnePurgeTest, TheLogScrollsSidewaysToItsLongestLine) {
-    HWND list = window->list("ListMonitor").hwnd();
+    HWND list = window->Named<optimizer::ListBox>("ListMonitor").hwnd();
     EXPECT_TRUE(GetWindowLongA(list, GWL_STYLE) & WS_HSCROLL);
     // The width of a line as the list draws it, in its own font.
     const auto widthOf = [list](const std::string& line) {
@@ -170,7 +171,7 @@ TEST_F(OnePurgeTest, TheLogScrollsSidewaysToItsLongestLine) {
     launcher.fail = true;
     GiveSampler();
     Tick();
-    window->Fire("MyDefrag_Click");
+    Raise(*window, "MyDefrag_Click");
     const std::vector<std::string> lines = Log();
     ASSERT_EQ(lines.size(), 2u);
     const int wide = widthOf(lines[1]);
@@ -182,9 +183,9 @@ TEST_F(OnePurgeTest, TheLogScrollsSidewaysToItsLongestLine) {
     ASSERT_TRUE(GetScrollInfo(list, SB_HORZ, &bar));
     EXPECT_GE(bar.nMax + 1, wide) << "the scroll bar reaches the line's end";
     // A shorter line keeps the extent; emptying the log takes it away.
-    window->Fire("mnuFastDef_Click");
+    Raise(*window, "mnuFastDef_Click");
     EXPECT_EQ(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), extent);
-    window->Fire("MyDelListMonitor_Click");
+    Raise(*window, "MyDelListMonitor_Click");
     EXPECT_EQ(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), 0);
 }
 

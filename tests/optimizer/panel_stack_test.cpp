@@ -1,6 +1,6 @@
 // PanelStack and ShowPanel: the visibility table, and panels keeping their
 // contents while hidden.
-#include "ramdef_fixture.h"
+#include "tests/optimizer/ramdef_fixture.h"
 
 namespace optimizer {
 namespace {
@@ -43,15 +43,15 @@ TEST_F(ShowPanelTest, ChosenPanelIsTheOneOnTop) {
 
 TEST_F(ShowPanelTest, HiddenPanelsKeepTheirContents) {
     window().ShowPanel(PanelId::FrameCACHE);
-    window().option("OptionCache3").SetValue(true);
-    window().list("ListMonitor").AddItem("12:00:00     ---- Automatic Defrag ACTIVATED ----");
-    window().slider("SliderCPU").SetValue(20);
+    window().OptionCache3.SetValue(true);
+    window().ListMonitor.AddItem("12:00:00     ---- Automatic Defrag ACTIVATED ----");
+    window().SliderCPU.SetValue(20);
     window().ShowPanel(PanelId::FrameRAM);
     window().ShowPanel(PanelId::FrameMonitor);
     window().ShowPanel(PanelId::FrameCACHE);
-    EXPECT_TRUE(window().option("OptionCache3").Value());
-    EXPECT_EQ(window().list("ListMonitor").ListCount(), 1);
-    EXPECT_EQ(window().slider("SliderCPU").Value(), 20);
+    EXPECT_TRUE(window().OptionCache3.Value());
+    EXPECT_EQ(window().ListMonitor.ListCount(), 1);
+    EXPECT_EQ(window().SliderCPU.Value(), 20);
 }
 
 TEST(PanelStackTest, OrderBottomToTop) {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "temp_folder.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
+#include "tests/support/temp_folder.h"
 
 namespace optimizer::testing {
 namespace {
@@ -58,8 +59,8 @@ TEST_P(PurgeKindFromTheFile, StartsThePurgeTheOptionsChose) {
     memory.SetLoad(72);  // of 1000 MB: the fast purge's three buffers
     SetCpu(3);
     Start();
-    window->list("ListMonitor").Clear();  // the line of automatic purging switched on
-    window->Fire("TimerStart_Timer");     // the grace period is over
+    window->Named<optimizer::ListBox>("ListMonitor").Clear();  // the line of automatic purging switched on
+    Raise(*window, "TimerStart_Timer");     // the grace period is over
     Tick();
     EXPECT_EQ(Effect(), c.effect);
 }

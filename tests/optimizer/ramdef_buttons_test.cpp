@@ -2,9 +2,9 @@
 // own default (which only happens to equal the forms' usual button font).
 #include <string>
 
-#include "button_settings.h"
-#include "my_button.h"
-#include "ramdef_fixture.h"
+#include "controls/my_button.h"
+#include "optimizer/button_settings.h"
+#include "tests/optimizer/ramdef_fixture.h"
 
 namespace optimizer {
 namespace {
@@ -35,7 +35,7 @@ TEST_F(RamDefTest, EveryButtonOfTheWindowHasItsEntrysFont) {
     for (const PanelSpec& panel : Panels()) {
         for (const ControlSpec& layout : panel.controls) {
             if (layout.kind != Kind::Button) continue;
-            EXPECT_EQ(window().button(layout.name).Font(), ButtonFontOf(layout.font)) << layout.name;
+            EXPECT_EQ(window().Named<controls::MyButton>(layout.name).Font(), ButtonFontOf(layout.font)) << layout.name;
         }
     }
 }

@@ -7,10 +7,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "gdi.h"
-#include "prog_bar.h"
-#include "ramdef_fixture.h"
-#include "window_render.h"
+#include "controls/my_button.h"
+#include "controls/prog_bar.h"
+#include "tests/optimizer/ramdef_fixture.h"
+#include "tests/support/unhandled_errors.h"
+#include "tests/support/window_render.h"
+#include "win32/gdi.h"
 
 namespace optimizer {
 namespace {
@@ -18,13 +20,9 @@ namespace {
 class ControlsTest : public RamDefTest {
 protected:
     std::vector<std::string> fired;
-    void Record(const std::string& handler) {
-        window().On(handler, [this, handler] { fired.push_back(handler); });
-    }
-    void TearDown() override {
-        for (const char* h : {"Check2_Click", "Option1_Click", "Option2_Click", "Option3_Click", "SliderRAM_Change",
-                              "Timer1_Timer", "MyDefrag_Click"})
-            window().On(h, nullptr);
+    win32::Connections recording;  // end with the test
+    void Record(win32::Event<>& event) {
+        recording.push_back(event.Connect([this, &event] { fired.push_back(event.name()); }));
     }
     // The panel as painted, with its children, into a bitmap; the colour at a point in twips.
     COLORREF PixelAt(PanelId id, int xTwips, int yTwips) {
@@ -38,8 +36,8 @@ protected:
 };
 
 TEST_F(ControlsTest, CheckBoxRunsClickOnEveryChangeOnly) {
-    Record("Check2_Click");
-    auto& check = window().check("Check2");
+    Record(window().Check2.Click);
+    auto& check = window().Check2;
     EXPECT_TRUE(check.SetValue(1));
     EXPECT_TRUE(check.SetValue(1));
     EXPECT_TRUE(check.SetValue(0));
@@ -59,32 +57,32 @@ TEST_F(ControlsTest, CheckBoxRunsClickOnEveryChangeOnly) {
 }
 
 TEST_F(ControlsTest, OptionGroupsStayExclusive) {
-    Record("Option1_Click");
-    Record("Option2_Click");
-    Record("Option3_Click");
-    window().option("Option3").SetValue(true);
-    EXPECT_FALSE(window().option("Option1").Value());
-    EXPECT_FALSE(window().option("Option2").Value());
-    EXPECT_TRUE(window().option("Option3").Value());
+    Record(window().Option1.Click);
+    Record(window().Option2.Click);
+    Record(window().Option3.Click);
+    window().Option3.SetValue(true);
+    EXPECT_FALSE(window().Option1.Value());
+    EXPECT_FALSE(window().Option2.Value());
+    EXPECT_TRUE(window().Option3.Value());
     // Other groups are untouched.
-    EXPECT_TRUE(window().option("Option5").Value());
-    EXPECT_TRUE(window().option("Option6").Value());
+    EXPECT_TRUE(window().Option5.Value());
+    EXPECT_TRUE(window().Option6.Value());
     // Clearing the selected one leaves none; clearing runs no handler.
-    window().option("Option3").SetValue(false);
-    EXPECT_FALSE(window().option("Option1").Value() || window().option("Option2").Value() ||
-                 window().option("Option3").Value());
+    window().Option3.SetValue(false);
+    EXPECT_FALSE(window().Option1.Value() || window().Option2.Value() ||
+                 window().Option3.Value());
     // A user's click selects.
-    auto& option1 = window().option("Option1");
+    auto& option1 = window().Option1;
     SendMessageA(GetParent(option1.hwnd()), WM_COMMAND, MAKEWPARAM(option1.id(), BN_CLICKED),
                  reinterpret_cast<LPARAM>(option1.hwnd()));
     EXPECT_TRUE(option1.Value());
     EXPECT_EQ(fired, (std::vector<std::string>{"Option3_Click", "Option1_Click"}));
-    window().option("Option2").SetValue(true);
+    window().Option2.SetValue(true);
 }
 
 TEST_F(ControlsTest, SliderRunsChangeWhenItsPositionMoves) {
-    Record("SliderRAM_Change");
-    auto& slider = window().slider("SliderRAM");
+    Record(window().SliderRAM.Change);
+    auto& slider = window().SliderRAM;
     slider.SetValue(75);
     slider.SetValue(75);
     slider.SetValue(200);  // limited to the range
@@ -97,7 +95,7 @@ TEST_F(ControlsTest, SliderRunsChangeWhenItsPositionMoves) {
 }
 
 TEST_F(ControlsTest, TimerEventsReachTheirHandlers) {
-    Record("Timer1_Timer");
+    Record(window().Timer1_Timer);
     window().Timer1.SetInterval(10);
     window().Timer1.SetEnabled(true);
     MSG msg;
@@ -111,9 +109,25 @@ TEST_F(ControlsTest, TimerEventsReachTheirHandlers) {
     EXPECT_FALSE(fired.empty());
 }
 
-TEST_F(ControlsTest, HandlerThatThrowsDoesNotEscape) {
-    window().On("MyDefrag_Click", [] { throw std::runtime_error("boom"); });
-    EXPECT_NO_THROW(window().Fire("MyDefrag_Click"));
+// A handler that throws is reported and counted, and the handlers after it
+// still run: one bad handler cannot silently cut an event short.
+TEST_F(ControlsTest, HandlerThatThrowsIsCountedAndTheNextStillRuns) {
+    const long before = win32::UnhandledErrors();
+    recording.push_back(window().MyDefrag.Click.Connect([] { throw std::runtime_error("boom"); }));
+    Record(window().MyDefrag.Click);
+    EXPECT_NO_THROW(window().MyDefrag.Click());
+    EXPECT_EQ(win32::UnhandledErrors(), before + 1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"MyDefrag_Click"}));
+    testsupport::ExpectUnhandledErrors(1);
+}
+
+// A handler connected by an object that has gone no longer runs.
+TEST_F(ControlsTest, AHandlerEndsWithItsConnection) {
+    {
+        win32::Connection gone = window().Check2.Click.Connect([this] { fired.push_back("gone"); });
+    }
+    window().Check2.Click();
+    EXPECT_TRUE(fired.empty());
 }
 
 class FixedMemory : public metrics::MemorySource {
@@ -131,12 +145,12 @@ TEST_F(ControlsTest, MemoryReadoutWritesThePanel) {
     metrics::MemoryStatus status;
     metrics::MemoryFigures figures;
     metrics::ReadMemoryStatus(window(), memory, status, figures);
-    EXPECT_EQ(window().label("LabRAM").Caption(), "RAM used: 320 MB           62 %");
-    EXPECT_EQ(window().label("LabSWAPf").Caption(), "Swap Free: 960 MB");
-    EXPECT_EQ(window().label("LabMEMf").Caption(), "Mem.Free: 1152 MB   65 %");
-    EXPECT_EQ(window().gauge("PB2").Max(), status.dwTotalPhys);
-    EXPECT_EQ(window().gauge("PB2").Value(), status.dwTotalPhys - status.dwAvailPhys);
-    EXPECT_EQ(window().gauge("PB3").Value(), 288 * 1048576LL);
+    EXPECT_EQ(window().LabRAM.Caption(), "RAM used: 320 MB           62 %");
+    EXPECT_EQ(window().LabSWAPf.Caption(), "Swap Free: 960 MB");
+    EXPECT_EQ(window().LabMEMf.Caption(), "Mem.Free: 1152 MB   65 %");
+    EXPECT_EQ(window().PB2.Max(), status.dwTotalPhys);
+    EXPECT_EQ(window().PB2.Value(), status.dwTotalPhys - status.dwAvailPhys);
+    EXPECT_EQ(window().PB3.Value(), 288 * 1048576LL);
 }
 
 TEST_F(ControlsTest, PanelPaintsTheCommonLook) {
@@ -155,9 +169,9 @@ TEST_F(ControlsTest, PanelPaintsTheCommonLook) {
     };
     for (const auto& p : points) EXPECT_EQ(PixelAt(PanelId::FrameSYS, p.x, p.y), p.colour) << p.what;
     // The state indicator's fill shows through its transparent label, and follows a change.
-    window().shape("AttivoSysXp").SetFillColor(Rgb(0, 255, 0));
+    window().AttivoSysXp.SetFillColor(Rgb(0, 255, 0));
     EXPECT_EQ(PixelAt(PanelId::FrameSYS, 930, 3210), RGB(0, 255, 0));
-    window().shape("AttivoSysXp").SetFillColor(Rgb(255, 0, 0));
+    window().AttivoSysXp.SetFillColor(Rgb(255, 0, 0));
     EXPECT_EQ(PixelAt(PanelId::FrameSYS, 930, 3210), RGB(255, 0, 0));
 }
 
@@ -179,14 +193,14 @@ TEST_F(ControlsTest, PanelSurfaceFollowsAResize) {
 TEST_F(ControlsTest, LabelsLieUnderTheWindowedControls) {
     // LabRAM's last row is the first row of PB2: the gauge must show there.
     window().ShowPanel(PanelId::FrameRAM);
-    window().gauge("PB2").SetMax(100);
-    window().gauge("PB2").SetValue(0);
+    window().PB2.SetMax(100);
+    window().PB2.SetValue(0);
     EXPECT_EQ(PixelAt(PanelId::FrameRAM, 1500, 1560), RGB(0, 255, 0));
     EXPECT_EQ(PixelAt(PanelId::FrameRAM, 3300, 1560), RGB(0, 255, 0));
 }
 
 TEST_F(ControlsTest, LabelsShowTheirCaptionAndFilledLabelsTheirColour) {
-    auto& notice = window().label("LabelCacheAvviso");
+    auto& notice = window().LabelCacheAvviso;
     notice.SetVisible(true);
     window().ShowPanel(PanelId::FrameCACHE);
     EXPECT_EQ(PixelAt(PanelId::FrameCACHE, 3000, 2900), RGB(255, 192, 128));

@@ -4,16 +4,15 @@
 
 #include <memory>
 
-#include "ramdef.h"
-#include "twips.h"
+#include "optimizer/ramdef.h"
+#include "win32/twips.h"
 
 namespace optimizer {
 
 class RamDefTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        window_ = new RamDef;
-        window_->Create(nullptr);
+        window_ = new RamDef(nullptr);
     }
     static void TearDownTestSuite() {
         delete window_;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "my_button.h"
-#include "prog_bar.h"
-#include "ramdef_fixture.h"
-#include "translation.h"
-#include "x_graph_meter.h"
+#include "controls/my_button.h"
+#include "controls/prog_bar.h"
+#include "controls/x_graph_meter.h"
+#include "optimizer/translation.h"
+#include "tests/optimizer/ramdef_fixture.h"
 
 namespace optimizer {
 namespace {
@@ -33,7 +33,16 @@ TEST_F(RamDefTest, HasEveryNamedControl) {
         "OptionCache2", "OptionCache3", "OptionCache4", "LabelCacheAvviso",
         // Hide buttons
         "MyNascondi1", "MyNascondi2", "MyNascondi3", "MyNascondi4", "MyNascondi5", "MyNascondi6", "MyNascondi7"};
-    for (const auto& name : names) EXPECT_TRUE(window().Has(name)) << name;
+    const auto has = [this](const std::string& name) {
+        if (window().ControlWindow(name)) return true;
+        try {
+            window().Named<Shape>(name);  // painted by its panel: no window of its own
+            return true;
+        } catch (const std::logic_error&) {
+            return false;
+        }
+    };
+    for (const auto& name : names) EXPECT_TRUE(has(name)) << name;
     EXPECT_NE(window().Pic1().hwnd(), nullptr);
     EXPECT_NE(window().MyButtonDefSkin().hwnd(), nullptr);
     EXPECT_FALSE(OwnVisible(window().Pic1().hwnd()));
@@ -76,10 +85,10 @@ TEST_F(RamDefTest, ControlsStandWhereTheFormPutsThem) {
         EXPECT_EQ(r.right - r.left, Px(p.left + p.width) - Px(p.left)) << p.name;
         EXPECT_EQ(r.bottom - r.top, Px(p.top + p.height) - Px(p.top)) << p.name;
     }
-    const ShapeSpec& indicator = window().shape("AttivoWeb98").layout();
+    const ShapeSpec& indicator = window().AttivoWeb98.layout();
     EXPECT_EQ(indicator.left, 915);
     EXPECT_EQ(indicator.top, 3720 + 600);
-    EXPECT_EQ(window().shape("AttivoWeb98").FillColor(), Rgb(255, 0, 0));
+    EXPECT_EQ(window().AttivoWeb98.FillColor(), Rgb(255, 0, 0));
 }
 
 // The same placements in pixels written out, not computed by the conversion
@@ -138,25 +147,25 @@ TEST_F(RamDefTest, FormDefaultsOfTheOptionControls) {
         const char* name;
         int value;
     } checks[] = {{"Check1", 0}, {"Check2", 0}, {"Check3", 0}, {"Check4", 0}, {"Check10", 0}};
-    for (const auto& c : checks) EXPECT_EQ(window().check(c.name).Value(), c.value) << c.name;
+    for (const auto& c : checks) EXPECT_EQ(window().Named<optimizer::CheckBox>(c.name).Value(), c.value) << c.name;
     const struct {
         const char* name;
         bool value;
     } options[] = {{"Option1", false}, {"Option2", true},  {"Option3", false},      {"Option4", false},
                    {"Option5", true},  {"Option6", true},  {"Option7", false},      {"OptionCache1", false},
                    {"OptionCache2", false}, {"OptionCache3", false}, {"OptionCache4", false}};
-    for (const auto& o : options) EXPECT_EQ(window().option(o.name).Value(), o.value) << o.name;
-    EXPECT_EQ(window().slider("SliderRAM").Min(), 60);
-    EXPECT_EQ(window().slider("SliderRAM").Max(), 90);
-    EXPECT_EQ(window().slider("SliderRAM").Value(), 60);
-    EXPECT_EQ(window().slider("SliderCPU").Min(), 5);
-    EXPECT_EQ(window().slider("SliderCPU").Max(), 50);
-    EXPECT_EQ(window().slider("SliderCPU").Value(), 5);
-    EXPECT_FALSE(window().label("LabAggiorna").Visible());
-    EXPECT_FALSE(window().label("LabDeframmenta").Visible());
-    EXPECT_FALSE(window().label("LabelCacheAvviso").Visible());
-    EXPECT_EQ(window().label("Label46").Caption(), "  Time         Defrag Type         Command    Ram%  Cpu%");
-    EXPECT_EQ(window().label("LabAggiorna").Caption(), "Allineamento dati in corso......");
+    for (const auto& o : options) EXPECT_EQ(window().Named<optimizer::OptionButton>(o.name).Value(), o.value) << o.name;
+    EXPECT_EQ(window().SliderRAM.Min(), 60);
+    EXPECT_EQ(window().SliderRAM.Max(), 90);
+    EXPECT_EQ(window().SliderRAM.Value(), 60);
+    EXPECT_EQ(window().SliderCPU.Min(), 5);
+    EXPECT_EQ(window().SliderCPU.Max(), 50);
+    EXPECT_EQ(window().SliderCPU.Value(), 5);
+    EXPECT_FALSE(window().LabAggiorna.Visible());
+    EXPECT_FALSE(window().LabDeframmenta.Visible());
+    EXPECT_FALSE(window().LabelCacheAvviso.Visible());
+    EXPECT_EQ(window().Named<optimizer::Label>("Label46").Caption(), "  Time         Defrag Type         Command    Ram%  Cpu%");
+    EXPECT_EQ(window().LabAggiorna.Caption(), "Allineamento dati in corso......");
 }
 
 // Runs last in this suite: translates the one shared window.
@@ -165,12 +174,12 @@ TEST_F(RamDefTest, ZTranslationTurnsFormTextsIntoCaptions) {
     std::vector<std::pair<std::string, std::string>> buttonsBefore, labelsBefore;
     for (const auto& e : window().ControlsInOrder()) {
         if (e.button) buttonsBefore.emplace_back(e.name, e.button->Text());
-        if (e.kind == Kind::Label) labelsBefore.emplace_back(e.name, window().label(e.name).Caption());
+        if (e.kind == Kind::Label) labelsBefore.emplace_back(e.name, window().Named<optimizer::Label>(e.name).Caption());
     }
     TranslateCaptions(window());
     int translatedButtons = 0, translatedLabels = 0;
     for (const auto& [name, before] : buttonsBefore) {
-        auto& b = window().button(name);
+        auto& b = window().Named<controls::MyButton>(name);
         EXPECT_EQ(b.DisplaceText(), 1) << name;
         std::string expected = before;
         for (const auto& row : kButtonTranslations)
@@ -185,17 +194,17 @@ TEST_F(RamDefTest, ZTranslationTurnsFormTextsIntoCaptions) {
         std::string expected = before;
         for (const auto& row : kLabelTranslations)
             if (before == row.from) expected = row.to, ++translatedLabels;
-        EXPECT_EQ(window().label(name).Caption(), expected) << name;
+        EXPECT_EQ(window().Named<optimizer::Label>(name).Caption(), expected) << name;
     }
     // Every row of the table was met on the form.
     EXPECT_EQ(translatedButtons, 14 + 7 + 1 + 1);  // Applica/Ripristina x7, Nascondi x7, Azzera, Salva
     EXPECT_EQ(translatedLabels, 7 + 4);            // Stato x7, Informazioni x4
-    EXPECT_EQ(window().button("MyFastDef").Text(), "Fast-Defrag");
-    EXPECT_EQ(window().button("MyDefrag").Text(), "Defrag");
-    EXPECT_EQ(window().button("MyNascondi7").Text(), "Hide to try");
-    EXPECT_EQ(window().button("MySysXpApply").ToolTipText(), "Applica");
-    EXPECT_EQ(window().label("LabAttivoSysXp").Caption(), "Non Attivo");
-    EXPECT_EQ(window().label("LabStatoCache").Caption(), "Status");
+    EXPECT_EQ(window().MyFastDef.Text(), "Fast-Defrag");
+    EXPECT_EQ(window().MyDefrag.Text(), "Defrag");
+    EXPECT_EQ(window().MyNascondi7.Text(), "Hide to try");
+    EXPECT_EQ(window().MySysXpApply.ToolTipText(), "Applica");
+    EXPECT_EQ(window().LabAttivoSysXp.Caption(), "Non Attivo");
+    EXPECT_EQ(window().Named<optimizer::Label>("LabStatoCache").Caption(), "Status");
 }
 
 TEST(TranslateTest, ComparesWholeTextsExactly) {

@@ -3,12 +3,12 @@
 // the window paints every tick for as long as the program runs.
 #include <string>
 
-#include "gdi.h"
-#include "live_gdi_objects.h"
-#include "prog_bar.h"
-#include "ramdef_fixture.h"
-#include "window_render.h"
-#include "x_graph_meter.h"
+#include "controls/prog_bar.h"
+#include "controls/x_graph_meter.h"
+#include "tests/optimizer/ramdef_fixture.h"
+#include "tests/support/live_gdi_objects.h"
+#include "tests/support/window_render.h"
+#include "win32/gdi.h"
 
 namespace optimizer {
 namespace {
@@ -22,11 +22,11 @@ protected:
     void ChangeAndPaint(int i) {
         std::string caption = "CPU used:   ";
         caption.append(std::to_string(i % 100)).push_back('%');  // not "a" + s + "b": GCC 12 warns falsely
-        window().label("LabCPU").SetCaption(caption);
-        window().label("LabAttivoSysXp").SetCaption(i % 2 ? "Attivo" : "Non Attivo");
-        window().shape("AttivoSysXp").SetFillColor(i % 2 ? Rgb(0, 255, 0) : Rgb(255, 0, 0));
-        window().gauge("PB4").SetValue(i % 101);
-        window().graph("gm1").Update(i % 101);
+        window().LabCPU.SetCaption(caption);
+        window().LabAttivoSysXp.SetCaption(i % 2 ? "Attivo" : "Non Attivo");
+        window().AttivoSysXp.SetFillColor(i % 2 ? Rgb(0, 255, 0) : Rgb(255, 0, 0));
+        window().PB4.SetValue(i % 101);
+        window().gm1.Update(i % 101);
         UpdateWindow(window().hwnd());
         for (PanelId panel : {PanelId::FrameRAM, PanelId::FrameSYS}) {
             int w = 0, h = 0;

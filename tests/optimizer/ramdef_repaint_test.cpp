@@ -3,8 +3,8 @@
 // render through WM_PRINTCLIENT and would pass with a frozen screen.
 #include <functional>
 
-#include "pending_repaint.h"
-#include "ramdef_fixture.h"
+#include "tests/optimizer/ramdef_fixture.h"
+#include "tests/support/pending_repaint.h"
 
 namespace optimizer {
 namespace {
@@ -44,14 +44,14 @@ TEST_F(RepaintTest, LabelChangesRedrawTheLabel) {
     };
     for (const auto& c : cases) {
         window().ShowPanel(c.panel);
-        Label& label = window().label(c.label);
+        Label& label = window().Named<optimizer::Label>(c.label);
         Settle();
         c.change(label);
         EXPECT_TRUE(Covers(PendingRepaint(window().hwnd()).get(), ClientIn(label.hwnd(), window().hwnd())))
             << c.what;
     }
-    window().label("LabAttivoSysXp").SetCaption("Non Attivo");
-    window().label("LabRAM").SetForeColor(Rgb(128, 0, 0));
+    window().LabAttivoSysXp.SetCaption("Non Attivo");
+    window().LabRAM.SetForeColor(Rgb(128, 0, 0));
 }
 
 // A state indicator is painted by its panel: the panel draws its place again,
@@ -59,16 +59,16 @@ TEST_F(RepaintTest, LabelChangesRedrawTheLabel) {
 TEST_F(RepaintTest, ShapeFillRedrawsItsPlaceAndTheLabelOnIt) {
     window().ShowPanel(PanelId::FrameSYS);
     const HWND panel = window().panel(PanelId::FrameSYS).hwnd();
-    const HWND label = window().label("LabAttivoSysXp").hwnd();
+    const HWND label = window().LabAttivoSysXp.hwnd();
     Settle();
-    window().shape("AttivoSysXp").SetFillColor(Rgb(0, 255, 0));
+    window().AttivoSysXp.SetFillColor(Rgb(0, 255, 0));
     EXPECT_TRUE(Covers(PendingRepaint(panel).get(), TwipsRect(915, 3120, 975, 375)));
     RECT labelArea{};
     GetClientRect(label, &labelArea);
     EXPECT_TRUE(Covers(PendingRepaint(label).get(), labelArea)) << "the label on the shape keeps the old fill";
 
     Settle();
-    window().shape("AttivoSysXp").SetFillColor(Rgb(255, 0, 0));
+    window().AttivoSysXp.SetFillColor(Rgb(255, 0, 0));
     EXPECT_TRUE(Covers(PendingRepaint(panel).get(), TwipsRect(915, 3120, 975, 375)));
 }
 

@@ -4,19 +4,18 @@
 
 #include <string>
 
-#include "mem_status.h"
-#include "png_writer.h"
-#include "window_render.h"
-#include "ramdef.h"
-#include "translation.h"
-#include "do_events.h"
+#include "metrics/mem_status.h"
+#include "optimizer/ramdef.h"
+#include "optimizer/translation.h"
+#include "tests/support/png_writer.h"
+#include "tests/support/window_render.h"
+#include "win32/do_events.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     const std::string dir = argv[1];
     SetProcessDPIAware();
-    optimizer::RamDef window;
-    window.Create(nullptr);
+    optimizer::RamDef window(nullptr);
     if (!window.hwnd()) return 1;
     optimizer::TranslateCaptions(window);
     metrics::ReadMemoryStatus(window);

@@ -2,9 +2,9 @@
 // taken from the tables the window is built from: a slip in a table shows.
 #include <string>
 
-#include "my_button.h"
-#include "ramdef_fixture.h"
-#include "translation.h"
+#include "controls/my_button.h"
+#include "optimizer/translation.h"
+#include "tests/optimizer/ramdef_fixture.h"
 
 namespace optimizer {
 namespace {
@@ -63,8 +63,7 @@ TEST_F(TextsTest, PanelTitlesSectionHeadersAndGraphCaptions) {
 }
 
 TEST(StartUpTextsTest, TranslationGivesTheEnglishCaptions) {
-    RamDef window;
-    window.Create(nullptr);
+    RamDef window(nullptr);
     TranslateCaptions(window);
     const Text buttons[] = {
         {"MySysXpApply", "Apply"},     {"MySysXpUndo", "Restore"},       {"MyCacheApply", "Apply"},
@@ -73,7 +72,7 @@ TEST(StartUpTextsTest, TranslationGivesTheEnglishCaptions) {
         {"MyFastDef", "Fast-Defrag"},  {"MyDefrag", "Defrag"},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(window.button(b.control).Text(), b.shown) << b.control;
+        EXPECT_EQ(window.Named<controls::MyButton>(b.control).Text(), b.shown) << b.control;
         EXPECT_EQ(WindowText(window.ControlWindow(b.control)), b.shown) << b.control;
     }
     const Text labels[] = {
@@ -83,8 +82,8 @@ TEST(StartUpTextsTest, TranslationGivesTheEnglishCaptions) {
     };
     for (const auto& l : labels) EXPECT_EQ(WindowText(window.ControlWindow(l.control)), l.shown) << l.control;
     // Tooltips keep the form's wording.
-    EXPECT_EQ(window.button("MySysXpApply").ToolTipText(), "Applica");
-    EXPECT_EQ(window.button("MyNascondi1").ToolTipText(), "Nascondi");
+    EXPECT_EQ(window.MySysXpApply.ToolTipText(), "Applica");
+    EXPECT_EQ(window.MyNascondi1.ToolTipText(), "Nascondi");
 }
 
 }  // namespace

@@ -1,17 +1,18 @@
 // The optimizer window's start-up and shut-down: the order of the steps, what
 // the saved options make of the first state, the family's sampler and packs,
 // and steps that fail without stopping the rest.
-#include "startup.h"
+#include "app/startup.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "my_button.h"
-#include "temp_folder.h"
-#include "x_graph_meter.h"
+#include "controls/my_button.h"
+#include "controls/x_graph_meter.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/unhandled_errors.h"
 
 namespace optimizer::testing {
 namespace {
@@ -23,7 +24,7 @@ protected:
     std::vector<std::string> events;  // what happened, in order
     bool nt = true;
     std::function<void()> onYield;
-    std::unique_ptr<Optimizer> optimizer;
+    std::unique_ptr<app::Optimizer> optimizer;
 
     void Make() {
         ControllerSeams c = Seams([this] { return folder.path(); });
@@ -35,7 +36,7 @@ protected:
         t.launcher = &launcher;
         t.messages = &messages;
         t.programFolder = [this] { return folder.path(); };
-        StartupSeams s;
+        app::StartupSeams s;
         s.raisePriorities = [this] { events.push_back("priorities"); };
         s.isWinNT = [this] { return nt; };
         s.makeSampler = [this](bool isNt) {
@@ -43,7 +44,7 @@ protected:
             return std::make_unique<FakeSampler>(samplerLog,
                                                  std::make_shared<std::deque<int>>(std::deque<int>{12}));
         };
-        optimizer = std::make_unique<Optimizer>(c, t, s);
+        optimizer = std::make_unique<app::Optimizer>(c, t, s);
         optimizer->Create(nullptr);
         ASSERT_NE(window().hwnd(), nullptr);
     }
@@ -51,8 +52,8 @@ protected:
     OptimizerState& state() { return optimizer->controller().state(); }
     std::vector<std::string> Log() {
         std::vector<std::string> lines;
-        for (int i = 0; i < window().list("ListMonitor").ListCount(); ++i)
-            lines.push_back(window().list("ListMonitor").List(i));
+        for (int i = 0; i < window().ListMonitor.ListCount(); ++i)
+            lines.push_back(window().ListMonitor.List(i));
         return lines;
     }
 };
@@ -64,17 +65,17 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
     // What each yield finds shows where it stands in the sequence.
     onYield = [this] {
         events.push_back(std::string("  tick ") + (window().Timer1.Enabled() ? "on" : "off") + ", pack " +
-                         std::to_string(window().check("Check7").Value()) + " shown " +
-                         window().label("LabAttivoWebXp").Text() + ", sampler " +
+                         std::to_string(window().Check7.Value()) + " shown " +
+                         window().LabAttivoWebXp.Text() + ", sampler " +
                          std::to_string(samplerLog->initialized) + ", button " +
-                         window().button("MyNascondi1").Text() + ", hide " +
-                         std::to_string(window().check("Check3").Value()));
+                         window().MyNascondi1.Text() + ", hide " +
+                         std::to_string(window().Check3.Value()));
     };
     notifyArea.onNotify = [this](DWORD message) {
         if (message != NIM_ADD) return;
         events.push_back(std::string("tray added: regedit ") +
                          (optimizer->packs().regedit().command.empty() ? "not built" : "built") + ", graph max " +
-                         std::to_string(window().graph("gm2").Max()) + ", busy " +
+                         std::to_string(window().gm2.Max()) + ", busy " +
                          (state().DefragBusy ? "yes" : "no") + ", interval " +
                          std::to_string(window().Timer1.Interval()));
     };
@@ -99,8 +100,8 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
                       }));
     EXPECT_EQ(window().Timer1.Interval(), 1000u);
     EXPECT_TRUE(window().TimerStart.Enabled());
-    EXPECT_EQ(window().graph("gm1").Max(), 100);
-    EXPECT_EQ(window().graph("gm1").BarWidth(), 2);
+    EXPECT_EQ(window().gm1.Max(), 100);
+    EXPECT_EQ(window().gm1.BarWidth(), 2);
 }
 
 TEST_F(StartupTest, WithoutSettingsTheFormsOptionsAreInForceAndTheLogIsEmpty) {
@@ -108,11 +109,11 @@ TEST_F(StartupTest, WithoutSettingsTheFormsOptionsAreInForceAndTheLogIsEmpty) {
     optimizer->RamDef_Load();
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(window().Timer1.Interval(), 1000u);
-    EXPECT_EQ(window().label("LabCaricoCPU").Text(), "CPU load / 60 sec.");
-    EXPECT_EQ(window().label("LabCaricoRAM").Text(), "RAM load / 60 sec.");
-    EXPECT_TRUE(window().option("Option5").Value());  // the CPU meter in the tray
+    EXPECT_EQ(window().LabCaricoCPU.Text(), "CPU load / 60 sec.");
+    EXPECT_EQ(window().LabCaricoRAM.Text(), "RAM load / 60 sec.");
+    EXPECT_TRUE(window().Option5.Value());  // the CPU meter in the tray
     EXPECT_EQ(state().DefragMode, kFastDefrag);
-    EXPECT_EQ(window().check("Check2").Value(), 0);
+    EXPECT_EQ(window().Check2.Value(), 0);
     EXPECT_TRUE(window().mnuSysTray.Checked("mnuDisDef"));
     EXPECT_EQ(registry.RunValue(HKEY_LOCAL_MACHINE), "<none>");
 }
@@ -149,9 +150,9 @@ TEST_F(StartupTest, TheFamilyPicksTheSamplerAndThePacksInUse) {
         optimizer->RamDef_Load();
         EXPECT_NE(std::find(events.begin(), events.end(), family ? "NT sampler" : "9x sampler"), events.end());
         EXPECT_EQ(std::find(events.begin(), events.end(), family ? "9x sampler" : "NT sampler"), events.end());
-        EXPECT_EQ(window().button("MyWebXpApply").Enabled(), family);
-        EXPECT_EQ(window().button("MyWeb98Apply").Enabled(), !family);
-        EXPECT_EQ(window().label("LabelCacheAvviso").Visible(), family);
+        EXPECT_EQ(window().MyWebXpApply.Enabled(), family);
+        EXPECT_EQ(window().MyWeb98Apply.Enabled(), !family);
+        EXPECT_EQ(window().LabelCacheAvviso.Visible(), family);
         optimizer.reset();
     }
 }
@@ -162,16 +163,20 @@ TEST_F(StartupTest, AFailingStepDoesNotStopTheOthers) {
     // The same, with the priorities and the sampler failing.
     ControllerSeams c = Seams([this] { return folder.path(); });
     c.yield = [] {};
-    StartupSeams s;
+    app::StartupSeams s;
     s.raisePriorities = [] { throw std::runtime_error("refused"); };
     s.isWinNT = [] { return true; };
     s.makeSampler = [](bool) -> std::unique_ptr<metrics::CpuSampler> { throw std::runtime_error("no counters"); };
     folder.Write("Settings.inf", "[settings]\r\nsoption3=True\r\n");
-    optimizer = std::make_unique<Optimizer>(c, tweaks::TweakSeams{}, s);
+    optimizer = std::make_unique<app::Optimizer>(c, tweaks::TweakSeams{}, s);
     optimizer->Create(nullptr);
+    const long before = win32::UnhandledErrors();
     optimizer->RamDef_Load();
+    // Both failures are reported, not swallowed.
+    EXPECT_EQ(win32::UnhandledErrors() - before, 2);
+    testsupport::ExpectUnhandledErrors(2);
     EXPECT_TRUE(window().Timer1.Enabled());
-    EXPECT_EQ(window().button("MyNascondi1").Text(), "Hide to try");
+    EXPECT_EQ(window().MyNascondi1.Text(), "Hide to try");
     EXPECT_EQ(window().Timer1.Interval(), 500u);  // "High" loaded and in force
     ASSERT_FALSE(notifyArea.sent.empty());
     EXPECT_EQ(notifyArea.sent[0].message, static_cast<DWORD>(NIM_ADD));

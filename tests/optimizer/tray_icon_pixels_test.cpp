@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "dib.h"
-#include "gdi.h"
-#include "icons.h"
-#include "tray_pictures.h"
+#include "optimizer/tray_pictures.h"
+#include "resources/icons/icons.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
 
 namespace optimizer::testing {
 namespace {
@@ -161,7 +161,7 @@ TEST_F(TrayIconPixels, ProcessorPictureCarriesTheFigureOfTheTooltip) {
 
 TEST_F(TrayIconPixels, MemoryPictureLightsTheLevelOfTheTooltipsLoad) {
     Start();
-    window->option("Option4").SetValue(true);  // "RAM Meter"
+    window->Named<optimizer::OptionButton>("Option4").SetValue(true);  // "RAM Meter"
     const struct {
         std::int64_t total, avail;  // MiB
         int cpu;

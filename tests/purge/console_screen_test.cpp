@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "console_fixture.h"
-#include "console_screen.h"
-#include "fakes.h"
-#include "report.h"
+#include "purge/console_screen.h"
+#include "purge/report.h"
+#include "tests/purge/console_fixture.h"
+#include "tests/purge/fakes.h"
 
 namespace zelram {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
-#include "machine.h"
-#include "screen.h"
+#include "purge/clock.h"
+#include "purge/machine.h"
+#include "purge/screen.h"
 
 namespace zelram::testing {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fakes.h"
-#include "progress_line.h"
-#include "purge_ram.h"
-#include "report.h"
+#include "purge/progress_line.h"
+#include "purge/purge_ram.h"
+#include "purge/report.h"
+#include "tests/purge/fakes.h"
 
 namespace zelram {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
-#include "machine.h"
+#include "purge/machine.h"
+#include "tests/purge/console_fixture.h"
 
 namespace zelram {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "dib.h"
-#include "gdi.h"
-#include "live_gdi_objects.h"
-#include "menu_icons.h"
+#include "resources/icons/menu_icons.h"
+#include "tests/support/live_gdi_objects.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <iterator>
 #include <string>
 
-#include "dib.h"
-#include "gdi.h"
-#include "menu_icons.h"
-#include "png_writer.h"
+#include "resources/icons/menu_icons.h"
+#include "tests/support/png_writer.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "handle.h"
-#include "reg_file.h"
+#include "tests/support/reg_file.h"
+#include "win32/handle.h"
 
 namespace packfiles {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "pack_files.h"
-#include "reg_file.h"
+#include "tests/resources/pack_files.h"
+#include "tests/support/reg_file.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "handle.h"
-#include "pack_files.h"
-#include "reg_file.h"
+#include "tests/resources/pack_files.h"
+#include "tests/support/reg_file.h"
+#include "win32/handle.h"
 
 namespace {
 

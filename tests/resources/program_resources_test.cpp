@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gdi.h"
-#include "icons.h"
+#include "resources/icons/icons.h"
+#include "win32/gdi.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "reg_file.h"
+#include "tests/support/reg_file.h"
 
 namespace {
 

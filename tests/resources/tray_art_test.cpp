@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "dib.h"
-#include "gdi.h"
-#include "icons.h"
-#include "live_gdi_objects.h"
+#include "resources/icons/icons.h"
+#include "tests/support/live_gdi_objects.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
 
 namespace {
 

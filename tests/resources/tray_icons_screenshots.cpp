@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "dib.h"
-#include "gdi.h"
-#include "icons.h"
-#include "png_writer.h"
+#include "resources/icons/icons.h"
+#include "tests/support/png_writer.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "gray_parent.h"
-#include "twips.h"
+#include "tests/shell/gray_parent.h"
+#include "win32/twips.h"
 
 namespace shelltest {
 

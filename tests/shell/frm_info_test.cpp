@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "frm_info.h"
-#include "client_area_fixture.h"
-#include "gray_parent.h"
-#include "twips.h"
-#include "window_shots.h"
+#include "shell/frm_info.h"
+#include "tests/shell/client_area_fixture.h"
+#include "tests/shell/gray_parent.h"
+#include "tests/shell/window_shots.h"
+#include "win32/twips.h"
 
 namespace shell {
 namespace {

@@ -4,9 +4,9 @@
 // through WM_PRINTCLIENT too, so it can be rendered off screen with its children.
 #include <windows.h>
 
-#include "gdi.h"
-#include "twips.h"
-#include "window.h"
+#include "win32/gdi.h"
+#include "win32/twips.h"
+#include "win32/window.h"
 
 namespace shelltest {
 

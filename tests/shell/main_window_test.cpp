@@ -1,6 +1,7 @@
 // The main window: its load, the side menu's entries and what they do, the
 // status line, the size rule and the unload.
-#include "mdi_form1.h"
+#include "app/main_window.h"
+#include "shell/mdi_form1.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -9,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "optimizer_on_fakes.h"
-#include "temp_folder.h"
-#include "twips.h"
+#include "tests/optimizer/raise_event.h"
+#include "tests/shell/optimizer_on_fakes.h"
+#include "tests/support/temp_folder.h"
+#include "win32/twips.h"
 
 namespace shell {
 namespace {
@@ -42,7 +44,7 @@ protected:
     RecordingOpener opener;
     FakeTrayMenu trayMenu;
     testsupport::TempFolder folder{"KorvaneMain"};
-    std::unique_ptr<optimizer::Optimizer> optimizer;
+    std::unique_ptr<app::Optimizer> optimizer;
     std::unique_ptr<MDIForm1> main;
     int ended = 0;
 
@@ -53,10 +55,10 @@ protected:
     }
     void Load() {
         optimizer = OptimizerOnFakes(*this, [this] { return folder.path(); });
-        main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, &opener, &trayMenu});
+        main = std::make_unique<app::MainWindow>(*optimizer, MainSeams{&messages, &opener, &trayMenu});
         main->Ended = [this] { ++ended; };
-        trayMenu.window = &optimizer->window();
         ASSERT_TRUE(main->Load());
+        trayMenu.window = &optimizer->window();  // made by the load
     }
     optimizer::RamDef& ramdef() { return optimizer->window(); }
     // The panel seen: the highest visible one of the stack.
@@ -163,10 +165,10 @@ TEST_F(MainWindowTest, ClicksOnTheMenuReachThePanelsAndHoverFillsTheStatusLine) 
     ClickEntry(0, 2);
     EXPECT_EQ(Seen(), "FrameCACHE");
     // The cache panel keeps its values while another panel is seen.
-    ramdef().option("OptionCache3").SetValue(true);
+    ramdef().OptionCache3.SetValue(true);
     ClickEntry(0, 0);
     EXPECT_EQ(Seen(), "FrameRAM");
-    EXPECT_TRUE(ramdef().option("OptionCache3").Value());
+    EXPECT_TRUE(ramdef().OptionCache3.Value());
 
     const RECT r = main->XPSideMenu1().ItemRect(2, 1);
     SendMessageA(main->XPSideMenu1().hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
@@ -230,7 +232,7 @@ TEST_F(MainWindowTest, NoticesOpenInsideTheClientAreaAboveTheOptimizerWindow) {
     ASSERT_TRUE(main->frmInfo().IsOpen());
     EXPECT_EQ(GetParent(main->frmInfo().hwnd()), main->mdiClient());
     EXPECT_EQ(GetWindow(main->mdiClient(), GW_CHILD), main->frmInfo().hwnd());
-    ramdef().Fire("MySalva_Click");
+    ramdef().MySalva.Click();
     HWND notice = GetWindow(main->mdiClient(), GW_CHILD);
     char text[64] = {};
     GetWindowTextA(notice, text, sizeof text);
@@ -277,12 +279,12 @@ TEST_F(MainWindowTest, RightClickOpensTheMenuAndItsEntriesDoWhatTheySay) {
         EXPECT_EQ(Seen(), c.seen) << c.entry;
     }
     // "Disable Auto-Defrag" switches automatic purging on, with its log line.
-    ramdef().list("ListMonitor").Clear();
+    ramdef().ListMonitor.Clear();
     trayMenu.choose = "mnuDisDef";
     main->pic1_MouseMove(WM_RBUTTONUP);
-    EXPECT_EQ(ramdef().check("Check2").Value(), 1);
+    EXPECT_EQ(ramdef().Check2.Value(), 1);
     EXPECT_FALSE(ramdef().mnuSysTray.Checked("mnuDisDef"));
-    EXPECT_EQ(ramdef().list("ListMonitor").ListCount(), 1);
+    EXPECT_EQ(ramdef().ListMonitor.ListCount(), 1);
 }
 
 TEST_F(MainWindowTest, NotificationsWhileTheMenuIsOpenAreIgnored) {
@@ -325,7 +327,7 @@ TEST_F(MainWindowTest, EveryHideButtonHidesAndTheProgramGoesOn) {
     Load();
     for (int i = 1; i <= 7; ++i) {
         main->ShowNormal();
-        ramdef().Fire("MyNascondi" + std::to_string(i) + "_Click");
+        optimizer::testing::Raise(ramdef(), "MyNascondi" + std::to_string(i) + "_Click");
         EXPECT_FALSE(IsWindowVisible(main->hwnd())) << i;
     }
     EXPECT_TRUE(ramdef().Timer1.Enabled());

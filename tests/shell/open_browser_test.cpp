@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "open_browser.h"
+#include "shell/open_browser.h"
 
 namespace shell {
 namespace {

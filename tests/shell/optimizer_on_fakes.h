@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "controller_fixture.h"
-#include "open_browser.h"
-#include "startup.h"
+#include "app/startup.h"
+#include "shell/open_browser.h"
+#include "tests/optimizer/controller_fixture.h"
 
 namespace shell::testing {
 
@@ -24,7 +24,7 @@ public:
     }
 };
 
-inline std::unique_ptr<optimizer::Optimizer> OptimizerOnFakes(
+inline std::unique_ptr<app::Optimizer> OptimizerOnFakes(
     optimizer::testing::FakeMachine& machine, std::function<std::string()> folder,
     std::shared_ptr<std::deque<int>> cpuLoads = std::make_shared<std::deque<int>>(std::deque<int>{10})) {
     using optimizer::testing::FakeSampler;
@@ -32,13 +32,13 @@ inline std::unique_ptr<optimizer::Optimizer> OptimizerOnFakes(
     t.launcher = &machine.launcher;
     t.messages = &machine.messages;
     t.programFolder = folder;
-    optimizer::StartupSeams s;
+    app::StartupSeams s;
     s.raisePriorities = [] {};
     s.isWinNT = [] { return true; };
     s.makeSampler = [cpuLoads](bool) {
         return std::make_unique<FakeSampler>(std::make_shared<FakeSampler::Log>(), cpuLoads);
     };
-    return std::make_unique<optimizer::Optimizer>(machine.Seams(std::move(folder)), t, s);
+    return std::make_unique<app::Optimizer>(machine.Seams(std::move(folder)), t, s);
 }
 
 }  // namespace shell::testing

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "gdi.h"
-#include "gray_parent.h"
-#include "icons.h"
-#include "live_gdi_objects.h"
-#include "live_windows.h"
-#include "save_ok.h"
-#include "twips.h"
+#include "resources/icons/icons.h"
+#include "shell/save_ok.h"
+#include "tests/shell/gray_parent.h"
+#include "tests/support/live_gdi_objects.h"
+#include "tests/support/live_windows.h"
+#include "win32/gdi.h"
+#include "win32/twips.h"
 
 namespace shell {
 namespace {

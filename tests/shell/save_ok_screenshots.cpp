@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "do_events.h"
-#include "gray_parent.h"
-#include "save_ok.h"
-#include "twips.h"
-#include "window_render.h"
+#include "shell/save_ok.h"
+#include "tests/shell/gray_parent.h"
+#include "tests/support/window_render.h"
+#include "win32/do_events.h"
+#include "win32/twips.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "client_area_fixture.h"
-#include "client_pixels.h"
-#include "dib.h"
-#include "gdi.h"
-#include "gray_parent.h"
-#include "save_ok.h"
-#include "twips.h"
-#include "window_shots.h"
+#include "shell/save_ok.h"
+#include "tests/shell/client_area_fixture.h"
+#include "tests/shell/gray_parent.h"
+#include "tests/shell/window_shots.h"
+#include "tests/support/client_pixels.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
+#include "win32/twips.h"
 
 namespace shell {
 namespace {

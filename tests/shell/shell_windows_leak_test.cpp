@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <functional>
 
-#include "frm_info.h"
-#include "gdi.h"
-#include "gray_parent.h"
-#include "icons.h"
-#include "live_gdi_objects.h"
-#include "live_windows.h"
-#include "twips.h"
-#include "zel_splash.h"
+#include "resources/icons/icons.h"
+#include "shell/frm_info.h"
+#include "shell/zel_splash.h"
+#include "tests/shell/gray_parent.h"
+#include "tests/support/live_gdi_objects.h"
+#include "tests/support/live_windows.h"
+#include "win32/gdi.h"
+#include "win32/twips.h"
 
 namespace shell {
 namespace {

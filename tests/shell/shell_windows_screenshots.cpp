@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "dib.h"
-#include "do_events.h"
-#include "frm_info.h"
-#include "gdi.h"
-#include "gray_parent.h"
-#include "png_writer.h"
-#include "twips.h"
-#include "zel_splash.h"
+#include "shell/frm_info.h"
+#include "shell/zel_splash.h"
+#include "tests/shell/gray_parent.h"
+#include "tests/support/png_writer.h"
+#include "win32/dib.h"
+#include "win32/do_events.h"
+#include "win32/gdi.h"
+#include "win32/twips.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "gdi.h"
-#include "picture.h"
-#include "side_menu.h"
-#include "twips.h"
-#include "window.h"
+#include "shell/side_menu.h"
+#include "win32/gdi.h"
+#include "win32/picture.h"
+#include "win32/twips.h"
+#include "win32/window.h"
 
 namespace sidemenutest {
 

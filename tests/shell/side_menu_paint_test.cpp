@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "client_pixels.h"
-#include "live_gdi_objects.h"
-#include "pending_repaint.h"
-#include "side_menu.h"
-#include "side_menu_fixture.h"
-#include "side_menu_layout.h"
+#include "shell/side_menu.h"
+#include "shell/side_menu_layout.h"
+#include "tests/shell/side_menu_fixture.h"
+#include "tests/support/client_pixels.h"
+#include "tests/support/live_gdi_objects.h"
+#include "tests/support/pending_repaint.h"
 
 namespace {
 

@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "client_pixels.h"
-#include "gdi.h"
-#include "mdi_form1.h"
-#include "optimizer_on_fakes.h"
-#include "side_menu_metrics.h"
-#include "temp_folder.h"
-#include "twips.h"
+#include "app/main_window.h"
+#include "shell/mdi_form1.h"
+#include "shell/side_menu_metrics.h"
+#include "tests/shell/optimizer_on_fakes.h"
+#include "tests/support/client_pixels.h"
+#include "tests/support/temp_folder.h"
+#include "win32/gdi.h"
+#include "win32/twips.h"
 
 namespace shell {
 namespace {
@@ -101,7 +102,7 @@ class SideMenuRows : public ::testing::Test, protected FakeMachine {
 protected:
     RecordingOpener opener;
     testsupport::TempFolder folder{"KorvaneMenuRows"};
-    std::unique_ptr<optimizer::Optimizer> optimizer;
+    std::unique_ptr<app::Optimizer> optimizer;
     std::unique_ptr<MDIForm1> main;
     const int dpi = win32::ScreenDpi();
     const SideMenuFonts fonts{dpi};
@@ -109,7 +110,7 @@ protected:
 
     void SetUp() override {
         optimizer = OptimizerOnFakes(*this, [this] { return folder.path(); });
-        main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, &opener, nullptr});
+        main = std::make_unique<app::MainWindow>(*optimizer, MainSeams{&messages, &opener, nullptr});
         main->Ended = [] {};
         ASSERT_TRUE(main->Load());
     }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "side_menu_fixture.h"
-#include "window_render.h"
+#include "tests/shell/side_menu_fixture.h"
+#include "tests/support/window_render.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;

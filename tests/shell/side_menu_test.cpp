@@ -1,14 +1,14 @@
 // The side menu as the main window uses it: the program's own groups and
 // entries, pointed at, clicked and stepped through with the keys, with what
 // it reports checked against the texts the user reads.
-#include "side_menu.h"
+#include "shell/side_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "side_menu_fixture.h"
+#include "tests/shell/side_menu_fixture.h"
 
 namespace {
 

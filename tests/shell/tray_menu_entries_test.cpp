@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "mdi_form1.h"
-#include "optimizer_on_fakes.h"
-#include "temp_folder.h"
+#include "app/main_window.h"
+#include "shell/mdi_form1.h"
+#include "tests/shell/optimizer_on_fakes.h"
+#include "tests/support/temp_folder.h"
 
 namespace shell {
 namespace {
@@ -59,7 +60,7 @@ protected:
     // A fresh program folder with a blank in its name: no option file from another test.
     testsupport::TempFolder folder{"Korvane Tray Menu"};
     std::shared_ptr<std::deque<int>> cpuLoads = std::make_shared<std::deque<int>>(std::deque<int>{3});
-    std::unique_ptr<optimizer::Optimizer> optimizer;
+    std::unique_ptr<app::Optimizer> optimizer;
     std::unique_ptr<MDIForm1> main;
     int ended = 0;
 
@@ -68,7 +69,7 @@ protected:
         // rule with its default thresholds (60 and 5).
         memory.SetLoad(70);
         optimizer = OptimizerOnFakes(*this, [this] { return folder.path(); }, cpuLoads);
-        main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, nullptr, &trayMenu});
+        main = std::make_unique<app::MainWindow>(*optimizer, MainSeams{&messages, nullptr, &trayMenu});
         main->Ended = [this] { ++ended; };
         ASSERT_TRUE(main->Load());
         // The test delivers every tick itself, so that none comes where it is not expected.
@@ -99,7 +100,7 @@ protected:
     bool Shown() { return IsWindowVisible(main->hwnd()) != FALSE; }
     std::vector<std::string> TakeLog() {
         std::vector<std::string> lines;
-        optimizer::ListBox& list = ramdef().list("ListMonitor");
+        optimizer::ListBox& list = ramdef().ListMonitor;
         for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
         list.Clear();
         return lines;
@@ -228,7 +229,7 @@ TEST_F(TrayMenuEntriesTest, EveryEntryChosenFromTheMenuDoesWhatItsCaptionSays) {
         EXPECT_EQ(TakeLog(), std::string(row.logged).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{row.logged});
 
-        EXPECT_EQ(ramdef().check("Check2").Value(), row.autoOn ? 1 : 0) << "\"Activate Automatic Defrag\"";
+        EXPECT_EQ(ramdef().Check2.Value(), row.autoOn ? 1 : 0) << "\"Activate Automatic Defrag\"";
         EXPECT_EQ(GetMenuState(GetSubMenu(trayMenu.shownMenu, 8), 2, MF_BYPOSITION) & MF_CHECKED,
                   row.autoOn ? 0u : static_cast<UINT>(MF_CHECKED))
             << "the mark of \"Disable Auto-Defrag\" while automatic purging is off";

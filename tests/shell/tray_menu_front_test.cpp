@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "mdi_form1.h"
-#include "optimizer_on_fakes.h"
-#include "temp_folder.h"
+#include "app/main_window.h"
+#include "shell/mdi_form1.h"
+#include "tests/shell/optimizer_on_fakes.h"
+#include "tests/support/temp_folder.h"
 
 namespace shell {
 namespace {
@@ -60,13 +61,13 @@ class TrayMenuFrontTest : public ::testing::Test, protected FakeMachine {
 protected:
     FrontRecordingMenu trayMenu;
     testsupport::TempFolder folder{"Korvane Tray Front"};
-    std::unique_ptr<optimizer::Optimizer> optimizer;
+    std::unique_ptr<app::Optimizer> optimizer;
     std::unique_ptr<MDIForm1> main;
     HWND other = nullptr;
 
     void SetUp() override {
         optimizer = OptimizerOnFakes(*this, [this] { return folder.path(); });
-        main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, nullptr, &trayMenu});
+        main = std::make_unique<app::MainWindow>(*optimizer, MainSeams{&messages, nullptr, &trayMenu});
         main->Ended = [] {};
         ASSERT_TRUE(main->Load());
         trayMenu.main = main->hwnd();

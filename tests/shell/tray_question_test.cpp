@@ -9,8 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "mdi_form1.h"
-#include "optimizer_on_fakes.h"
+#include "app/main_window.h"
+#include "shell/mdi_form1.h"
+#include "tests/shell/optimizer_on_fakes.h"
 
 namespace shell {
 namespace {
@@ -32,16 +33,16 @@ public:
 class TrayQuestionTest : public ::testing::Test, protected FakeMachine {
 protected:
     ExitFromMenu trayMenu;
-    std::unique_ptr<optimizer::Optimizer> optimizer;
+    std::unique_ptr<app::Optimizer> optimizer;
     std::unique_ptr<MDIForm1> main;
     int ended = 0;
 
     void SetUp() override {
         optimizer = OptimizerOnFakes(*this, [] { return std::string("C:\\Program Files\\Korvane"); });
-        main = std::make_unique<MDIForm1>(*optimizer, MainSeams{&messages, nullptr, &trayMenu});
+        main = std::make_unique<app::MainWindow>(*optimizer, MainSeams{&messages, nullptr, &trayMenu});
         main->Ended = [this] { ++ended; };
-        trayMenu.window = &optimizer->window();
         ASSERT_TRUE(main->Load());
+        trayMenu.window = &optimizer->window();  // made by the load
     }
     void TearDown() override {
         main.reset();

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "dib.h"
-#include "gdi.h"
-#include "message_pump.h"
-#include "window_render.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/window_render.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
 
 namespace shelltest {
 

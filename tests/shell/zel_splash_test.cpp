@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <functional>
 
-#include "client_pixels.h"
-#include "do_events.h"
-#include "gray_parent.h"
-#include "twips.h"
-#include "window_shots.h"
-#include "zel_splash.h"
+#include "shell/zel_splash.h"
+#include "tests/shell/gray_parent.h"
+#include "tests/shell/window_shots.h"
+#include "tests/support/client_pixels.h"
+#include "win32/do_events.h"
+#include "win32/twips.h"
 
 namespace shell {
 namespace {

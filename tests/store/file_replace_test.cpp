@@ -1,5 +1,5 @@
 // Whole-file writes that never leave a file cut short.
-#include "file_replace.h"
+#include "store/file_replace.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "failing_file_steps.h"
-#include "folder_names.h"
-#include "system_text.h"
-#include "temp_folder.h"
+#include "tests/support/failing_file_steps.h"
+#include "tests/support/folder_names.h"
+#include "tests/support/system_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace store {
 namespace {

@@ -3,14 +3,14 @@
 // never stops early: every other key still reaches its control, and the
 // hostile key's control gets what the conversions make of the value, or
 // nothing at all.
-#include "option_files.h"
+#include "store/option_files.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace store {
 namespace {

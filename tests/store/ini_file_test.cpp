@@ -1,9 +1,9 @@
 // The value reader on the system's own profile reading, over small files.
-#include "ini_file.h"
+#include "store/ini_file.h"
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace store {
 namespace {

@@ -1,5 +1,5 @@
 // The start-with-Windows entry in the test prefix's real registry.
-#include "start_with_windows.h"
+#include "store/start_with_windows.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "program_path.h"
-#include "registry_key.h"
+#include "win32/program_path.h"
+#include "win32/registry_key.h"
 
 namespace store {
 namespace {

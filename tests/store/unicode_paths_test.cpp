@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "file_replace.h"
-#include "folder_names.h"
-#include "ini_file.h"
-#include "registry.h"
-#include "system_text.h"
-#include "temp_folder.h"
+#include "store/file_replace.h"
+#include "store/ini_file.h"
+#include "store/registry.h"
+#include "tests/support/folder_names.h"
+#include "tests/support/system_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace store {
 namespace {

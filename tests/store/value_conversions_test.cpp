@@ -1,4 +1,4 @@
-#include "value_conversions.h"
+#include "store/value_conversions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "dib.h"
-#include "gdi.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
 
 namespace testsupport {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "file_replace.h"
+#include "store/file_replace.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "wide.h"
+#include "win32/wide.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 // the window must be a shown top-level window or lie in one.
 #include <windows.h>
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
 namespace testsupport {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dib.h"
-#include "gdi.h"
+#include "win32/dib.h"
+#include "win32/gdi.h"
 
 namespace testsupport {
 

@@ -1,4 +1,4 @@
-#include "reg_file.h"
+#include "tests/support/reg_file.h"
 
 #include <cctype>
 #include <cstdio>

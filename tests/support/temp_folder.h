@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "wide.h"
+#include "win32/wide.h"
 
 namespace testsupport {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "gdi.h"
-#include "png_writer.h"
+#include "tests/support/png_writer.h"
+#include "win32/gdi.h"
 
 namespace testsupport {
 

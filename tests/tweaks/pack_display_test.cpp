@@ -2,9 +2,11 @@
 // and the screen show it.
 #include <string>
 
-#include "client_pixels.h"
-#include "pack_display.h"
-#include "tweaks_fixture.h"
+#include "tests/optimizer/raise_event.h"
+#include "tests/support/client_pixels.h"
+#include "tests/tweaks/tweaks_fixture.h"
+#include "tweaks/pack_controls.h"
+#include "tweaks/pack_display.h"
 
 namespace tweaks::testing {
 namespace {
@@ -23,9 +25,9 @@ class DisplayTest : public TweakPacksTest {
 protected:
     PackView View(const char* suffix) {
         const std::string s = suffix;
-        return {window->shape("Attivo" + s).FillColor(), window->label("LabAttivo" + s).Text(),
-                window->button("My" + s + "Apply").Enabled(), window->button("My" + s + "Undo").Enabled(),
-                window->label("Lab" + s).Enabled()};
+        return {window->Named<optimizer::Shape>("Attivo" + s).FillColor(), window->Named<optimizer::Label>("LabAttivo" + s).Text(),
+                window->Named<controls::MyButton>("My" + s + "Apply").Enabled(), window->Named<controls::MyButton>("My" + s + "Undo").Enabled(),
+                window->Named<optimizer::Label>("Lab" + s).Enabled()};
     }
     void ExpectView(const char* suffix, PackView expected) {
         const PackView v = View(suffix);
@@ -36,22 +38,23 @@ protected:
         EXPECT_EQ(v.header, expected.header) << suffix;
     }
     bool LevelsEnabled() {
-        bool all = window->frame("SelezioneCache").Enabled();
-        for (const char* level : kCacheLevels) all = all && window->option(level).Enabled();
+        bool all = window->Named<optimizer::Container>("SelezioneCache").Enabled();
+        for (const char* level : kCacheLevels) all = all && window->Named<optimizer::OptionButton>(level).Enabled();
         return all;
     }
     // Everything the form starts with, display included.
     void ResetDisplay() {
         for (const Pack& p : kPacks) {
-            window->shape(Indicator(p)).SetFillColor(kRed);
-            window->label(StateLabel(p)).SetCaption("Non Attivo");
-            window->label(HeaderLabel(p)).SetEnabled(true);
-            window->button(ApplyButton(p)).SetEnabled(true);
-            window->button(RestoreButton(p)).SetEnabled(true);
+            const PackControls c = ControlsOf(*window, p);
+            c.indicator.SetFillColor(kRed);
+            c.state.SetCaption("Non Attivo");
+            c.header.SetEnabled(true);
+            c.apply.SetEnabled(true);
+            c.restore.SetEnabled(true);
         }
-        window->frame("SelezioneCache").SetEnabled(true);
-        for (const char* level : kCacheLevels) window->option(level).SetEnabled(true);
-        window->label("LabelCacheAvviso").SetVisible(false);
+        window->Named<optimizer::Container>("SelezioneCache").SetEnabled(true);
+        for (const char* level : kCacheLevels) window->Named<optimizer::OptionButton>(level).SetEnabled(true);
+        window->Named<optimizer::Label>("LabelCacheAvviso").SetVisible(false);
     }
     void SetUp() override {
         TweakPacksTest::SetUp();
@@ -67,10 +70,10 @@ TEST_F(DisplayTest, FreshStartOnTheNtFamily) {
     ShowPacksNT(*window);
     for (const char* xp : {"SysXp", "WebXp", "LanXp"}) ExpectView(xp, kLiveOff);
     for (const char* w98 : {"Sys98", "Cache", "Web98", "Lan98"}) ExpectView(w98, kOutOfUse);
-    EXPECT_FALSE(window->frame("SelezioneCache").Enabled());
-    EXPECT_FALSE(window->option("OptionCache1").Enabled());
-    EXPECT_TRUE(window->label("LabelCacheAvviso").Visible());
-    EXPECT_EQ(window->label("LabelCacheAvviso").Text(), "Windows 98/ME only");
+    EXPECT_FALSE(window->Named<optimizer::Container>("SelezioneCache").Enabled());
+    EXPECT_FALSE(window->Named<optimizer::OptionButton>("OptionCache1").Enabled());
+    EXPECT_TRUE(window->Named<optimizer::Label>("LabelCacheAvviso").Visible());
+    EXPECT_EQ(window->Named<optimizer::Label>("LabelCacheAvviso").Text(), "Windows 98/ME only");
 }
 
 TEST_F(DisplayTest, FreshStartOnThe9xFamily) {
@@ -78,13 +81,13 @@ TEST_F(DisplayTest, FreshStartOnThe9xFamily) {
     for (const char* w98 : {"Sys98", "Cache", "Web98", "Lan98"}) ExpectView(w98, kLiveOff);
     for (const char* xp : {"SysXp", "WebXp", "LanXp"}) ExpectView(xp, kOutOfUse);
     EXPECT_TRUE(LevelsEnabled());
-    EXPECT_FALSE(window->label("LabelCacheAvviso").Visible());
+    EXPECT_FALSE(window->Named<optimizer::Label>("LabelCacheAvviso").Visible());
 }
 
 TEST_F(DisplayTest, HoldersDecideEverythingAndTwoCountsAsNotApplied) {
-    window->check("Check7").SetValue(1);  // Internet 2k/XP applied
-    window->check("Check9").SetValue(2);  // greyed, from a hand-edited file
-    window->check("Check6").SetValue(1);  // Cache Boost applied, but the family is out of use
+    window->Named<optimizer::CheckBox>("Check7").SetValue(1);  // Internet 2k/XP applied
+    window->Named<optimizer::CheckBox>("Check9").SetValue(2);  // greyed, from a hand-edited file
+    window->Named<optimizer::CheckBox>("Check6").SetValue(1);  // Cache Boost applied, but the family is out of use
     ShowPacksNT(*window);
     ShowPacksNT(*window);  // twice changes nothing
     ExpectView("SysXp", kLiveOff);
@@ -92,20 +95,20 @@ TEST_F(DisplayTest, HoldersDecideEverythingAndTwoCountsAsNotApplied) {
     ExpectView("LanXp", kLiveOff);
     ExpectView("Cache", kOutOfUse);
 
-    window->check("Check7").SetValue(0);
+    window->Named<optimizer::CheckBox>("Check7").SetValue(0);
     ShowPacksNT(*window);
     ExpectView("WebXp", kLiveOff);
 }
 
 TEST_F(DisplayTest, AppliedCacheBoostLocksTheLevelsUntilRestored) {
     nt = false;
-    window->option("OptionCache2").SetValue(true);
-    window->Fire("MyCacheApply_Click");
+    window->Named<optimizer::OptionButton>("OptionCache2").SetValue(true);
+    Raise(*window, "MyCacheApply_Click");
     ExpectView("Cache", kLiveOn);
-    EXPECT_FALSE(window->frame("SelezioneCache").Enabled());
-    EXPECT_FALSE(window->option("OptionCache2").Enabled());
-    EXPECT_TRUE(window->option("OptionCache2").Value());
-    window->Fire("MyCacheUndo_Click");
+    EXPECT_FALSE(window->Named<optimizer::Container>("SelezioneCache").Enabled());
+    EXPECT_FALSE(window->Named<optimizer::OptionButton>("OptionCache2").Enabled());
+    EXPECT_TRUE(window->Named<optimizer::OptionButton>("OptionCache2").Value());
+    Raise(*window, "MyCacheUndo_Click");
     ExpectView("Cache", kLiveOff);
     EXPECT_TRUE(LevelsEnabled());
 }
@@ -118,7 +121,7 @@ TEST_F(DisplayTest, ApplyTurnsTheIndicatorGreenOnThePanel) {
     const HWND panel = window->panel(optimizer::PanelId::FrameINTERNET).hwnd();
     const int x = window->Px(915 + 487), y = window->Px(2520 + 600 + 30);
     EXPECT_EQ(testsupport::ClientPixels(panel).At(x, y), RGB(255, 0, 0));
-    window->Fire("MyWebXpApply_Click");
+    Raise(*window, "MyWebXpApply_Click");
     EXPECT_EQ(testsupport::ClientPixels(panel).At(x, y), RGB(0, 255, 0));
     const int y98 = window->Px(3720 + 600 + 30);
     EXPECT_EQ(testsupport::ClientPixels(panel).At(x, y98), RGB(230, 230, 230));

@@ -5,8 +5,8 @@
 // folders are fixed paths with blanks, so that every expected text is whole.
 #include <string>
 
-#include "client_pixels.h"
-#include "tweaks_fixture.h"
+#include "tests/support/client_pixels.h"
+#include "tests/tweaks/tweaks_fixture.h"
 
 namespace tweaks::testing {
 namespace {
@@ -167,9 +167,9 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
         for (const PackRow& row : kRows) {
             if (row.nt != family) continue;
             SCOPED_TRACE(std::string(row.name) + ", Apply");
-            EXPECT_EQ(window->label(row.stateLabel).Text(), "Not Active");
+            EXPECT_EQ(window->Named<optimizer::Label>(row.stateLabel).Text(), "Not Active");
             EXPECT_EQ(PixelOn(row.panel, row.x, row.y), kRed);
-            if (row.level) window->option(row.level).SetValue(true);
+            if (row.level) window->Named<optimizer::OptionButton>(row.level).SetValue(true);
 
             DeleteFileA(row.applyFile);
             Click(row.apply);
@@ -179,7 +179,7 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
             if (!messages.shown.empty()) {
                 EXPECT_EQ(messages.shown[0].caption, "Korvane2");
             }
-            EXPECT_EQ(window->label(row.stateLabel).Text(), "Not Active");
+            EXPECT_EQ(window->Named<optimizer::Label>(row.stateLabel).Text(), "Not Active");
             EXPECT_EQ(Boost(), boost) << "not written again";
             Forget();
 
@@ -190,7 +190,7 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
             ASSERT_EQ(launcher.started.size(), 1u);
             EXPECT_EQ(launcher.started[0].path, kEditorPath);
             EXPECT_EQ(launcher.started[0].show, SW_SHOWNORMAL);
-            EXPECT_EQ(window->label(row.stateLabel).Text(), "Active");
+            EXPECT_EQ(window->Named<optimizer::Label>(row.stateLabel).Text(), "Active");
             EXPECT_EQ(PixelOn(row.panel, row.x, row.y), kGreen);
             boost = Boost();
             EXPECT_EQ(boost, row.afterApply);
@@ -208,7 +208,7 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
             EXPECT_EQ(Started(), "") << "the editor was removed";
             EXPECT_EQ(Told(), std::string("The registry editor \"" KV_WINDOWS "\\regedit.exe\" was not found.\r\n") +
                                   row.name + " was left as it was.");
-            EXPECT_EQ(window->label(row.stateLabel).Text(), "Active");
+            EXPECT_EQ(window->Named<optimizer::Label>(row.stateLabel).Text(), "Active");
             EXPECT_EQ(Boost(), boost) << "not written again";
             Forget();
 
@@ -219,7 +219,7 @@ TEST_F(PackRows, EveryPackAppliedAndRestoredOnItsOwnFamily) {
             ASSERT_EQ(launcher.started.size(), 1u);
             EXPECT_EQ(launcher.started[0].path, kEditorPath);
             EXPECT_EQ(launcher.started[0].show, SW_SHOWNORMAL);
-            EXPECT_EQ(window->label(row.stateLabel).Text(), "Not Active");
+            EXPECT_EQ(window->Named<optimizer::Label>(row.stateLabel).Text(), "Not Active");
             EXPECT_EQ(PixelOn(row.panel, row.x, row.y), kRed);
             boost = Boost();
             EXPECT_EQ(boost, row.afterRestore);
@@ -257,20 +257,20 @@ TEST_F(PackRows, CacheBoostAppliesTheFileOfEachLevel) {
     };
     for (const auto& l : levels) {
         SCOPED_TRACE(l.caption);
-        EXPECT_EQ(window->option(l.option).Text(), l.caption);
-        window->option(l.option).SetValue(true);
+        EXPECT_EQ(window->Named<optimizer::OptionButton>(l.option).Text(), l.caption);
+        window->Named<optimizer::OptionButton>(l.option).SetValue(true);
         Click("MyCacheApply");
         EXPECT_EQ(Started(), l.line);
-        EXPECT_EQ(window->label("LabAttivoCache").Text(), "Active");
+        EXPECT_EQ(window->Named<optimizer::Label>("LabAttivoCache").Text(), "Active");
         EXPECT_EQ(Boost(), BoostInf("0010000", l.level));
-        EXPECT_FALSE(window->option(l.option).Enabled()) << "the level stays while the pack is in force";
+        EXPECT_FALSE(window->Named<optimizer::OptionButton>(l.option).Enabled()) << "the level stays while the pack is in force";
         Forget();
 
         Click("MyCacheUndo");
         EXPECT_EQ(Started(), KV_EDITOR "ZELMedium.reg\"");
-        EXPECT_EQ(window->label("LabAttivoCache").Text(), "Not Active");
-        EXPECT_FALSE(window->option(l.option).Value());
-        EXPECT_TRUE(window->option(l.option).Enabled());
+        EXPECT_EQ(window->Named<optimizer::Label>("LabAttivoCache").Text(), "Not Active");
+        EXPECT_FALSE(window->Named<optimizer::OptionButton>(l.option).Value());
+        EXPECT_TRUE(window->Named<optimizer::OptionButton>(l.option).Enabled());
         EXPECT_EQ(Boost(), BoostInf("0000000"));
         EXPECT_EQ(Told(), "");
         Forget();

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tweaks_fixture.h"
+#include "tests/optimizer/raise_event.h"
+#include "tests/tweaks/tweaks_fixture.h"
 
 namespace tweaks::testing {
 namespace {
@@ -26,9 +27,9 @@ class Actions : public TweakPacksTest, public ::testing::WithParamInterface<Acti
 TEST_P(Actions, StartTheEditorOnTheFileRecordShowAndSaveTheState) {
     const ActionCase& c = GetParam();
     nt = c.nt;
-    window->check(c.holder).SetValue(c.holderBefore);
-    if (std::string(c.button) == "MyCacheApply") window->option("OptionCache3").SetValue(true);
-    window->Fire(std::string(c.button) + "_Click");
+    window->Named<optimizer::CheckBox>(c.holder).SetValue(c.holderBefore);
+    if (std::string(c.button) == "MyCacheApply") window->Named<optimizer::OptionButton>("OptionCache3").SetValue(true);
+    Raise(*window, std::string(c.button) + "_Click");
 
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].commandLine, CommandFor(c.file));
@@ -92,19 +93,19 @@ TEST_F(TweakPacksTest, SystemBoostPicksItsFileByTheRoundedMemorySizeOfTheLastRef
     for (const auto& c : cases) {
         totalPhys = static_cast<std::int64_t>(c.mb * 1024 * 1024);
         launcher.started.clear();
-        window->check("Check4").SetValue(0);
-        window->Fire("MySysXpApply_Click");
+        window->Named<optimizer::CheckBox>("Check4").SetValue(0);
+        Raise(*window, "MySysXpApply_Click");
         ASSERT_EQ(launcher.started.size(), 1u) << c.mb;
         EXPECT_EQ(launcher.started[0].commandLine, CommandFor(c.file)) << c.mb;
     }
     // The undo is the same one whichever size was applied.
-    window->Fire("MySysXpUndo_Click");
+    Raise(*window, "MySysXpUndo_Click");
     EXPECT_EQ(launcher.started.back().commandLine, CommandFor("sysboost_XPundo.reg"));
 }
 
 TEST_F(TweakPacksTest, CacheBoostWithoutALevelOnlyAsksForOne) {
     nt = false;
-    window->Fire("MyCacheApply_Click");
+    Raise(*window, "MyCacheApply_Click");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Selezionare un Livello Cache!");
     EXPECT_EQ(messages.shown[0].caption, "Korvane2");
@@ -119,17 +120,17 @@ TEST_F(TweakPacksTest, CacheBoostWithoutALevelOnlyAsksForOne) {
 TEST_F(TweakPacksTest, CacheBoostAtTurboThenRestoredReturnsToMediaWithNoLevel) {
     nt = false;
     packs->ShowPacks();
-    window->option("OptionCache4").SetValue(true);
-    window->Fire("MyCacheApply_Click");
+    window->Named<optimizer::OptionButton>("OptionCache4").SetValue(true);
+    Raise(*window, "MyCacheApply_Click");
     EXPECT_EQ(launcher.started.back().commandLine, CommandFor("ZELTurbo.reg"));
     // The level cannot change while the pack is in force.
-    EXPECT_FALSE(window->frame("SelezioneCache").Enabled());
+    EXPECT_FALSE(window->Named<optimizer::Container>("SelezioneCache").Enabled());
     EXPECT_NE(folder.Read("Boost.inf").find("soptionC4=True\r\n"), std::string::npos);
 
-    window->Fire("MyCacheUndo_Click");
+    Raise(*window, "MyCacheUndo_Click");
     EXPECT_EQ(launcher.started.back().commandLine, CommandFor("ZELMedium.reg"));
-    for (const char* level : kCacheLevels) EXPECT_FALSE(window->option(level).Value()) << level;
-    EXPECT_TRUE(window->frame("SelezioneCache").Enabled());
+    for (const char* level : kCacheLevels) EXPECT_FALSE(window->Named<optimizer::OptionButton>(level).Value()) << level;
+    EXPECT_TRUE(window->Named<optimizer::Container>("SelezioneCache").Enabled());
     EXPECT_EQ(folder.Read("Boost.inf"),
               "[settings]\r\nscheck4=0\r\nscheck5=0\r\nscheck6=0\r\nscheck7=0\r\nscheck8=0\r\nscheck9=0\r\n"
               "scheck10=0\r\nsoptionC1=False\r\nsoptionC2=False\r\nsoptionC3=False\r\nsoptionC4=False\r\n");
@@ -175,7 +176,7 @@ TEST_F(TweakPacksTest, MissingEditorOrFileOrAFailedStartKeepsThePackAsItWas) {
     for (const auto& c : cases) {
         c.arrange();
         messages.shown.clear();
-        window->Fire("MyWebXpApply_Click");
+        Raise(*window, "MyWebXpApply_Click");
         EXPECT_EQ(Holder("Check7"), 0) << c.what;
         EXPECT_EQ(folder.Read("Boost.inf"), "<missing>") << c.what;
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;

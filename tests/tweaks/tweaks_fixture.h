@@ -4,13 +4,16 @@
 // program starts recorded instead of made.
 #include <string>
 
-#include "controller_fixture.h"
-#include "my_button.h"
-#include "pack_catalogue.h"
-#include "temp_folder.h"
-#include "tweak_packs.h"
+#include "controls/my_button.h"
+#include "tests/optimizer/controller_fixture.h"
+#include "tests/optimizer/raise_event.h"
+#include "tests/support/temp_folder.h"
+#include "tweaks/pack_catalogue.h"
+#include "tweaks/tweak_packs.h"
 
 namespace tweaks::testing {
+
+using optimizer::testing::Raise;
 
 using optimizer::testing::kMiB;
 
@@ -26,7 +29,8 @@ protected:
     testsupport::TempFolder folder{"KorvanePacks"};
     bool nt = true;
     std::int64_t totalPhys = 1024 * kMiB;
-    std::unique_ptr<TweakPacks> packs;
+    TweakPacks* packs = nullptr;  // the program's, made with the optimizer window's parts
+    WindowsFolderQuery windowsFolder_;
 
     void SetUp() override {
         ControllerTest::SetUp();
@@ -36,21 +40,23 @@ protected:
         MakePacks();
     }
     void TearDown() override {
-        packs.reset();
+        packs = nullptr;
         ControllerTest::TearDown();
         for (const char* file : kPackFiles) DeleteFileA(folder.File(std::string("Data\\") + file).c_str());
         RemoveDirectoryA(folder.File("Data").c_str());
     }
-    void MakePacks(WindowsFolderQuery windowsFolder = {}) {
-        packs.reset();
-        TweakSeams seams;
-        seams.launcher = &launcher;
-        seams.messages = &messages;
-        seams.programFolder = [this] { return programFolder; };
-        seams.windowsFolder = std::move(windowsFolder);
+    TweakSeams PackSeams() override {
+        TweakSeams seams = ControllerTest::PackSeams();
+        seams.windowsFolder = windowsFolder_;
         seams.isWinNT = [this] { return nt; };
         seams.totalPhys = [this] { return totalPhys; };
-        packs = std::make_unique<TweakPacks>(*window, controller->options(), std::move(seams));
+        return seams;
+    }
+    // The optimizer window's parts made again with the packs on this Windows folder.
+    void MakePacks(WindowsFolderQuery windowsFolder = {}) {
+        windowsFolder_ = std::move(windowsFolder);
+        RemakeSame();
+        packs = &optimizer->packs();
         packs->BuildRegeditCommand();
     }
 
@@ -69,9 +75,9 @@ protected:
         line.push_back('"');
         return line;
     }
-    int Holder(const char* name) { return window->check(name).Value(); }
-    bool ButtonEnabled(const std::string& name) { return window->button(name).Enabled(); }
-    std::string StateText(const char* suffix) { return window->label(std::string("LabAttivo") + suffix).Text(); }
+    int Holder(const char* name) { return window->Named<optimizer::CheckBox>(name).Value(); }
+    bool ButtonEnabled(const std::string& name) { return window->Named<controls::MyButton>(name).Enabled(); }
+    std::string StateText(const char* suffix) { return window->Named<optimizer::Label>(std::string("LabAttivo") + suffix).Text(); }
 };
 
 }  // namespace tweaks::testing

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "colour.h"
+#include "win32/colour.h"
 
 namespace {
 

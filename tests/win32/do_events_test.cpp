@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "do_events.h"
-#include "platform_loop.h"
+#include "tests/win32/platform_loop.h"
+#include "win32/do_events.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "process_launcher.h"
-#include "regedit_command.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tweaks/regedit_command.h"
+#include "win32/process_launcher.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "gdi.h"
-#include "live_gdi_objects.h"
+#include "tests/support/live_gdi_objects.h"
+#include "win32/gdi.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "message_pump.h"
-#include "window.h"
+#include "tests/support/message_pump.h"
+#include "win32/window.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 
 #include <cfenv>
 
-#include "rounding.h"
+#include "win32/rounding.h"
 
 namespace {
 

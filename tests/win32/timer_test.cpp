@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform_loop.h"
-#include "timer.h"
+#include "tests/win32/platform_loop.h"
+#include "win32/timer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "twips.h"
+#include "win32/twips.h"
 
 namespace {
 

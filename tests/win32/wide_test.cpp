@@ -1,6 +1,6 @@
 // The conversions at the system's wide calls: every script through and back,
 // and nothing at all for a text that is not what it claims to be.
-#include "wide.h"
+#include "win32/wide.h"
 
 #include <gtest/gtest.h>
 

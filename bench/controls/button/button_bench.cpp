@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "bench_util.h"
-#include "button_host.h"
-#include "gdi.h"
-#include "my_button.h"
-#include "my_button_draw.h"
-#include "transparent_blit.h"
+#include "bench/common/bench_util.h"
+#include "controls/my_button.h"
+#include "controls/my_button_draw.h"
+#include "controls/transparent_blit.h"
+#include "tests/controls/button/button_host.h"
+#include "win32/gdi.h"
 
 namespace {
 

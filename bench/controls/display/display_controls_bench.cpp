@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "bench_util.h"
-#include "prog_bar.h"
-#include "x_graph_meter.h"
+#include "bench/common/bench_util.h"
+#include "controls/prog_bar.h"
+#include "controls/x_graph_meter.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "button_host.h"
-#include "gdi.h"
-#include "my_button.h"
+#include "controls/my_button.h"
+#include "tests/controls/button/button_host.h"
+#include "win32/gdi.h"
 
 namespace {
 
@@ -94,10 +94,10 @@ TEST_P(DisabledByItsClick, IsDrawnDisabledNotFocused) {
     const buttontest::Image disabled(reference.hwnd());
 
     int clicks = 0;
-    b.Click = [&] {
+    auto click = b.Click.Connect([&] {
         ++clicks;
         b.SetEnabled(false);
-    };
+    });
     ClickFocused(b, GetParam().by);
     ASSERT_EQ(clicks, 1);
     EXPECT_FALSE(IsWindowEnabled(b.hwnd()));

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "button_host.h"
-#include "gdi.h"
-#include "live_gdi_objects.h"
-#include "my_button.h"
-#include "my_button_gdi.h"
-#include "transparent_blit.h"
+#include "controls/my_button.h"
+#include "controls/my_button_gdi.h"
+#include "controls/transparent_blit.h"
+#include "tests/controls/button/button_host.h"
+#include "tests/support/live_gdi_objects.h"
+#include "win32/gdi.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "client_pixels.h"
-#include "gdi.h"
-#include "my_button.h"
-#include "window.h"
+#include "controls/my_button.h"
+#include "tests/support/client_pixels.h"
+#include "win32/gdi.h"
+#include "win32/window.h"
 
 namespace buttontest {
 

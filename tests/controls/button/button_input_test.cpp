@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "button_host.h"
-#include "my_button.h"
+#include "controls/my_button.h"
+#include "tests/controls/button/button_host.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ struct Sequence {
 class Recorder {
 public:
     explicit Recorder(MyButton& b) : b_(b) {
-        b.Click = [this] { Add(std::string("Click:") + Name(b_.State())); };
+        click_ = b.Click.Connect([this] { Add(std::string("Click:") + Name(b_.State())); });
         b.MouseHover = [this] { Add("Hover"); };
         b.MouseOut = [this] { Add("Out"); };
         b.MouseDown = [this](auto&, auto&, auto&, auto&) { Add("Down"); };
@@ -83,6 +83,7 @@ public:
 
 private:
     MyButton& b_;
+    win32::Connection click_;
     std::string line_;
 };
 
@@ -229,7 +230,7 @@ TEST(ButtonInput, KeyPressHandlerCanSwallowEnter) {
     buttontest::Host host(300, 200, true);
     MyButton b(host.hwnd(), RECT{10, 10, 10 + kW, 10 + kH}, MyButton::NewControlProperties("Go"), host.Finder());
     int clicks = 0;
-    b.Click = [&clicks] { ++clicks; };
+    auto click = b.Click.Connect([&clicks] { ++clicks; });
     b.KeyPress = [](std::int16_t& ascii) { ascii = 0; };
     SendMessageA(b.hwnd(), WM_CHAR, 13, 0);
     EXPECT_EQ(clicks, 0);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "button_host.h"
-#include "my_button.h"
-#include "my_button_access_key.h"
+#include "controls/my_button.h"
+#include "controls/my_button_access_key.h"
+#include "tests/controls/button/button_host.h"
 
 namespace {
 
@@ -246,7 +246,7 @@ TEST_F(ButtonProperties, KeyboardUsersAndAutomationSeeAButton) {
                  (DLGC_WANTMESSAGE | DLGC_WANTALLKEYS | DLGC_WANTTAB));
 
     int clicks = 0;
-    b->Click = [&clicks] { ++clicks; };
+    auto click = b->Click.Connect([&clicks] { ++clicks; });
     SendMessageA(b->hwnd(), BM_CLICK, 0, 0);
     EXPECT_EQ(clicks, 1);
     b->SetEnabled(false);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "button_host.h"
-#include "gdi.h"
-#include "my_button.h"
-#include "png_writer.h"
-#include "transparent_blit.h"
+#include "controls/my_button.h"
+#include "controls/transparent_blit.h"
+#include "tests/controls/button/button_host.h"
+#include "tests/support/png_writer.h"
+#include "win32/gdi.h"
 
 namespace {
 

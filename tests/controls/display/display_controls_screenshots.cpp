@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "colour.h"
-#include "gdi.h"
-#include "png_writer.h"
-#include "prog_bar.h"
-#include "x_graph_meter.h"
+#include "controls/prog_bar.h"
+#include "controls/x_graph_meter.h"
+#include "tests/support/png_writer.h"
+#include "win32/colour.h"
+#include "win32/gdi.h"
 
 namespace {
 

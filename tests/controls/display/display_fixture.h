@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client_pixels.h"
+#include "tests/support/client_pixels.h"
 
 namespace displaytest {
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <initializer_list>
 
-#include "display_fixture.h"
-#include "pending_repaint.h"
-#include "prog_bar.h"
-#include "x_graph_meter.h"
+#include "controls/prog_bar.h"
+#include "controls/x_graph_meter.h"
+#include "tests/controls/display/display_fixture.h"
+#include "tests/support/pending_repaint.h"
 
 using controls::ProgBar;
 using controls::PropertyBag;

@@ -1,4 +1,4 @@
-#include "prog_bar.h"
+#include "controls/prog_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display_fixture.h"
+#include "tests/controls/display/display_fixture.h"
 
 using controls::ProgBar;
 using controls::PropertyBag;
@@ -245,7 +245,7 @@ TEST_F(ProgBarTest, ColourChangesRepaintTheWholeGauge) {
 
 TEST_F(ProgBarTest, PressAndReleaseOverTheGaugeIsOneClick) {
     int clicks = 0;
-    bar.Click = [&] { ++clicks; };
+    auto click = bar.Click.Connect([&] { ++clicks; });
     SendMessageA(bar.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 5));
     SendMessageA(bar.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(12, 6));
     EXPECT_EQ(clicks, 1);

@@ -1,4 +1,4 @@
-#include "x_graph_meter.h"
+#include "controls/x_graph_meter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display_fixture.h"
+#include "tests/controls/display/display_fixture.h"
 
 using controls::PropertyBag;
 using controls::XGraphMeter;

@@ -6,10 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "picture.h"
-#include "window.h"
+#include "win32/event.h"
+#include "win32/picture.h"
+#include "win32/window.h"
 
-namespace optimizer {
+namespace form {
 
 class PictureBox final : public win32::Window {
 public:
@@ -21,7 +22,7 @@ public:
     void SetPicture(win32::PicturePtr picture);
 
     // Every WM_MOUSEMOVE with its wParam and lParam (the tray's notifications arrive this way).
-    std::function<void(WPARAM, LPARAM)> MouseMove;
+    win32::Event<WPARAM, LPARAM> MouseMove;
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -32,4 +33,4 @@ private:
     win32::PicturePtr picture_;
 };
 
-}  // namespace optimizer
+}  // namespace form

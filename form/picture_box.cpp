@@ -1,8 +1,8 @@
-#include "picture_box.h"
+#include "form/picture_box.h"
 
-#include "gdi.h"
+#include "win32/gdi.h"
 
-namespace optimizer {
+namespace form {
 
 namespace {
 constexpr const char* kClassName = "KorvanePictureBox";
@@ -36,7 +36,7 @@ void PictureBox::Paint(HDC dc) const {
 LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MOUSEMOVE:
-        if (MouseMove) MouseMove(wParam, lParam);
+        MouseMove(wParam, lParam);
         return 0;
     case WM_PAINT: {
         win32::PaintDC paint(hwnd());
@@ -51,4 +51,4 @@ LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-}  // namespace optimizer
+}  // namespace form

@@ -1,11 +1,11 @@
-#include "std_controls.h"
+#include "form/std_controls.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <vector>
 
-namespace optimizer {
+namespace form {
 
 void Control::SetEnabled(bool enabled) {
     if (enabled == Enabled()) return;
@@ -33,7 +33,7 @@ bool CheckBox::SetValue(int value) {
     if (value < 0 || value > 2) return false;
     if (value == Value()) return true;
     SendMessageA(hwnd(), BM_SETCHECK, value == 1 ? BST_CHECKED : value == 2 ? BST_INDETERMINATE : BST_UNCHECKED, 0);
-    if (Click) Click();
+    Click();
     return true;
 }
 
@@ -45,7 +45,7 @@ void OptionButton::SetValue(bool value) {
     if (value == Value()) return;
     if (value && ClearOthers) ClearOthers(*this);
     SendMessageA(hwnd(), BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (value && Click) Click();
+    if (value) Click();
 }
 
 int Slider::Min() const { return static_cast<int>(SendMessageA(hwnd(), TBM_GETRANGEMIN, 0, 0)); }
@@ -75,7 +75,7 @@ void Slider::OnScroll() {
     const int now = Value();
     if (now == last_) return;
     last_ = now;
-    if (Change) Change();
+    Change();
 }
 
 void ListBox::AddItem(const std::string& line) {
@@ -96,4 +96,4 @@ std::string ListBox::List(int index) const {
     return text.data();
 }
 
-}  // namespace optimizer
+}  // namespace form

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "gdi.h"
-#include "window.h"
+#include "win32/gdi.h"
+#include "win32/window.h"
 
-namespace optimizer {
+namespace form {
 
 // Receives what the children of every container report.
 class ControlHost {
@@ -61,4 +61,4 @@ private:
     mutable bool surfaceStale_ = true;
 };
 
-}  // namespace optimizer
+}  // namespace form

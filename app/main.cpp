@@ -3,10 +3,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "mdi_form1.h"
-#include "single_instance.h"
-#include "startup.h"
-#include "zel_splash.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "shell/zel_splash.h"
+#include "win32/single_instance.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     SetProcessDPIAware();  // layout is in twips, converted with the real DPI
@@ -16,8 +16,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    optimizer::Optimizer optimizer;
-    shell::MDIForm1 main(optimizer);
+    app::Optimizer optimizer;
+    app::MainWindow main(optimizer);
     shell::ZelSplash splash;
     bool loaded = false;
     splash.LoadMainWindow = [&] { loaded = main.Load(); };

@@ -1,6 +1,6 @@
-#include "tray_menu.h"
+#include "optimizer/tray_menu.h"
 
-namespace shell {
+namespace optimizer {
 
 namespace {
 
@@ -41,10 +41,30 @@ TrayMenu::TrayMenu() : menu_(CreatePopupMenu()), options_(CreatePopupMenu()) {
             entries_.push_back({e.name, id++, owner, position});
         }
     }
-    SetMenuDefaultItem(menu_, IdOf("mnuKorvane"), FALSE);
+    SetMenuDefaultItem(menu_, IdOf(TrayEntry::mnuKorvane), FALSE);
     // Automatic purging is off when the window is made.
-    SetChecked("mnuDisDef", true);
+    SetChecked(TrayEntry::mnuDisDef, true);
 }
+
+const char* TrayMenu::NameOf(TrayEntry entry) {
+    switch (entry) {
+    case TrayEntry::mnuKorvane: return "mnuKorvane";
+    case TrayEntry::mnuNascondi: return "mnuNascondi";
+    case TrayEntry::mnuRipristina: return "mnuRipristina";
+    case TrayEntry::mnuFastDef: return "mnuFastDef";
+    case TrayEntry::mnuDefrag: return "mnuDefrag";
+    case TrayEntry::mnuConfig: return "mnuConfig";
+    case TrayEntry::mnuDisDef: return "mnuDisDef";
+    case TrayEntry::mnuMonitor: return "mnuMonitor";
+    case TrayEntry::mnuExit: return "mnuExit";
+    }
+    return "";
+}
+
+UINT TrayMenu::IdOf(TrayEntry entry) const { return IdOf(NameOf(entry)); }
+bool TrayMenu::Checked(TrayEntry entry) const { return Checked(NameOf(entry)); }
+void TrayMenu::SetChecked(TrayEntry entry, bool checked) { SetChecked(NameOf(entry), checked); }
+void TrayMenu::SetEnabled(TrayEntry entry, bool enabled) { SetEnabled(NameOf(entry), enabled); }
 
 TrayMenu::~TrayMenu() {
     // The sub-menu goes with the menu that holds it.
@@ -96,4 +116,4 @@ void TrayMenu::SetEnabled(const std::string& name, bool enabled) {
         EnableMenuItem(e->owner, e->id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
-}  // namespace shell
+}  // namespace optimizer

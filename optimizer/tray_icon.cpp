@@ -1,9 +1,9 @@
-#include "tray_icon.h"
+#include "optimizer/tray_icon.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace shell {
+namespace optimizer {
 
 bool SystemNotifyArea::Notify(DWORD message, NOTIFYICONDATAA& data) {
     return Shell_NotifyIconA(message, &data) != FALSE;
@@ -70,4 +70,4 @@ void TrayIcon::Remove() {
     modified_ = false;
 }
 
-}  // namespace shell
+}  // namespace optimizer

@@ -1,8 +1,8 @@
-#include "container.h"
+#include "form/container.h"
 
-#include "colour.h"
+#include "win32/colour.h"
 
-namespace optimizer {
+namespace form {
 
 namespace {
 constexpr const char* kClassName = "KorvaneContainer";
@@ -111,4 +111,4 @@ LRESULT Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-}  // namespace optimizer
+}  // namespace form

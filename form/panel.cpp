@@ -1,15 +1,15 @@
-#include "panel.h"
+#include "form/panel.h"
 
 #include <algorithm>
 #include <set>
 #include <vector>
 
-#include "colour.h"
-#include "gdi.h"
-#include "label.h"
-#include "twips.h"
+#include "form/label.h"
+#include "win32/colour.h"
+#include "win32/gdi.h"
+#include "win32/twips.h"
 
-namespace optimizer {
+namespace form {
 
 using namespace geometry;
 
@@ -167,4 +167,4 @@ void Panel::DrawSurface(HDC dc) const {
     for (const auto& shape : shapes_) PaintShape(dc, *shape);
 }
 
-}  // namespace optimizer
+}  // namespace form

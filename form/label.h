@@ -10,10 +10,10 @@
 // form's text.
 #include <cstdint>
 
-#include "layout.h"
-#include "std_controls.h"
+#include "form/layout.h"
+#include "form/std_controls.h"
 
-namespace optimizer {
+namespace form {
 
 class Container;
 
@@ -67,4 +67,4 @@ private:
     int lineWidth_ = 0;  // the caption's width on one line, its border included; 0 when the box wraps
 };
 
-}  // namespace optimizer
+}  // namespace form

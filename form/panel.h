@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "container.h"
-#include "layout.h"
+#include "form/container.h"
+#include "form/layout.h"
 
-namespace optimizer {
+namespace form {
 
 class Panel;
 
@@ -62,4 +62,4 @@ private:
     bool roomMade_ = false;
 };
 
-}  // namespace optimizer
+}  // namespace form

@@ -1,15 +1,15 @@
-#include "label.h"
+#include "form/label.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <string>
 
-#include "colour.h"
-#include "container.h"
-#include "gdi.h"
+#include "form/container.h"
+#include "win32/colour.h"
+#include "win32/gdi.h"
 
-namespace optimizer {
+namespace form {
 
 void Label::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
@@ -186,4 +186,4 @@ void Label::Draw(const DRAWITEMSTRUCT& item) const {
     }
 }
 
-}  // namespace optimizer
+}  // namespace form

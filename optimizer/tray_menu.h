@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace optimizer {
+
+// The entries the program works on, by their form names.
+enum class TrayEntry { mnuKorvane, mnuNascondi, mnuRipristina, mnuFastDef, mnuDefrag, mnuConfig, mnuDisDef, mnuMonitor, mnuExit };
 
 class TrayMenu {
 public:
@@ -23,6 +26,12 @@ public:
     // The sub-menu "Options".
     HMENU options() const { return options_; }
 
+    UINT IdOf(TrayEntry entry) const;
+    bool Checked(TrayEntry entry) const;
+    void SetChecked(TrayEntry entry, bool checked);
+    void SetEnabled(TrayEntry entry, bool enabled);
+
+    // By name, as an automation tool knows the entries.
     // The command id of an entry, or 0 for a name that is not an entry.
     UINT IdOf(const std::string& name) const;
     // The form name of a command id, or empty.
@@ -42,10 +51,11 @@ private:
         UINT position;  // in its owner
     };
     const Entry* Find(const std::string& name) const;
+    static const char* NameOf(TrayEntry entry);
 
     HMENU menu_ = nullptr;
     HMENU options_ = nullptr;
     std::vector<Entry> entries_;
 };
 
-}  // namespace shell
+}  // namespace optimizer

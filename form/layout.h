@@ -1,15 +1,15 @@
 #pragma once
-// The optimizer window's panels as data: every control with its name, kind,
-// place and size in twips, font, colours and caption; the painted parts of
-// each panel (section headers, state indicators) beside them.
+// Panels as data: every control with its name, kind, place and size in twips,
+// font, colours and caption; the painted parts of each panel (section headers,
+// state indicators) beside them.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "colour.h"
-#include "font.h"
+#include "win32/colour.h"
+#include "win32/font.h"
 
-namespace optimizer {
+namespace form {
 
 using win32::FontSpec;
 
@@ -112,15 +112,4 @@ constexpr int kSectionRuleRight = 5160;
 constexpr int kCornerRound = 180;  // corner diameter of the card and the boxes
 }  // namespace geometry
 
-// The panels in PanelStack order, bottom to top.
-const std::vector<PanelSpec>& Panels();
-
-PanelSpec RamPanel();
-PanelSpec SysPanel();
-PanelSpec CachePanel();
-PanelSpec InternetPanel();
-PanelSpec LanPanel();
-PanelSpec ConfigPanel();
-PanelSpec MonitorPanel();
-
-}  // namespace optimizer
+}  // namespace form

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace shell {
+namespace optimizer {
 
 // Shell_NotifyIconA behind a seam: tests see what would reach the taskbar.
 class NotifyArea {
@@ -56,4 +56,4 @@ private:
     bool modified_ = false;
 };
 
-}  // namespace shell
+}  // namespace optimizer

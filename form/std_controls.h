@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 
-namespace optimizer {
+#include "win32/event.h"
+
+namespace form {
 
 // What every control of the window has: its form name and its window.
 class Control {
@@ -39,24 +41,25 @@ private:
 // A check box with the values 0 (off), 1 (on) and 2 (greyed).
 class CheckBox final : public Control {
 public:
-    using Control::Control;
+    CheckBox(const std::string& name, HWND hwnd) : Control(name, hwnd), Click(name + "_Click") {}
     int Value() const;
     // Values other than 0, 1 and 2 are refused (false); a change runs Click.
     bool SetValue(int value);
     void OnUserClick();  // BN_CLICKED: 0 becomes 1, anything else 0
-    std::function<void()> Click;
+    win32::Event<> Click;
 };
 
 // An option button of an exclusive group: selecting one clears the others;
 // clearing the selected one leaves the group with none.
 class OptionButton final : public Control {
 public:
-    OptionButton(std::string name, HWND hwnd, int group) : Control(std::move(name), hwnd), group_(group) {}
+    OptionButton(const std::string& name, HWND hwnd, int group)
+        : Control(name, hwnd), Click(name + "_Click"), group_(group) {}
     int group() const { return group_; }
     bool Value() const;
     // Turning it on runs Click (after the others of the group are cleared).
     void SetValue(bool value);
-    std::function<void()> Click;
+    win32::Event<> Click;
     // Set by the window: clears the other buttons of the group.
     std::function<void(OptionButton&)> ClearOthers;
 
@@ -67,7 +70,7 @@ private:
 // A horizontal trackbar with a range and a position.
 class Slider final : public Control {
 public:
-    using Control::Control;
+    Slider(const std::string& name, HWND hwnd) : Control(name, hwnd), Change(name + "_Change") {}
     int Min() const;
     int Max() const;
     int Value() const;
@@ -75,7 +78,7 @@ public:
     void SetValue(int value);
     void SetRange(int min, int max);
     void OnScroll();  // WM_HSCROLL from the trackbar: runs Change when the position moved
-    std::function<void()> Change;
+    win32::Event<> Change;
 
 private:
     int last_ = 0;
@@ -91,4 +94,4 @@ public:
     std::string List(int index) const;
 };
 
-}  // namespace optimizer
+}  // namespace form
