@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "controls/my_button.h"
-#include "controls/my_button_gdi.h"
 #include "controls/transparent_blit.h"
 #include "win32/colour.h"
+#include "win32/gdi.h"
 #include "win32/rounding.h"
 
 namespace controls {
@@ -27,7 +27,7 @@ int Fit(long long value) {
 }
 
 void FillColour(HDC dc, const RECT& r, COLORREF colour) {
-    DrawObject<HBRUSH> brush(CreateSolidBrush(colour));
+    win32::Brush brush(CreateSolidBrush(colour));
     Check(static_cast<bool>(brush));
     FillRect(dc, &r, brush.get());
 }
@@ -67,7 +67,7 @@ SIZE PictureSize(const win32::Picture& picture) {
     }
     ICONINFO info{};
     Check(GetIconInfo(picture.icon(), &info) != FALSE);
-    DrawObject<HBITMAP> mask(info.hbmMask), colour(info.hbmColor);
+    win32::Bitmap mask(info.hbmMask), colour(info.hbmColor);
     Check(GetObjectA(info.hbmMask, sizeof bm, &bm) != 0);
     return {bm.bmWidth, colour ? bm.bmHeight : bm.bmHeight / 2};
 }
@@ -90,27 +90,27 @@ void DrawDisabledPicture(HDC dc, const win32::Picture& picture, int x, int y, in
     info.colours[0] = {0, 0, 0, 0};
     info.colours[1] = {255, 255, 255, 0};
     void* bits = nullptr;
-    DrawObject<HBITMAP> mono(CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
-    DrawDC monoDc(dc);
+    win32::Bitmap mono(CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+    win32::MemoryDC monoDc(dc);
     Check(mono && monoDc);
-    Selected monoHold(monoDc.get(), mono.get());
+    win32::SelectScope monoHold(monoDc.get(), mono.get());
     Check(monoHold.ok());
 
     // P: the picture on a surface of its own; an icon over the transparent colour.
-    DrawDC p(dc);
+    win32::MemoryDC p(dc);
     Check(static_cast<bool>(p));
     const COLORREF key = win32::ResolveColour(tcolor);
     if (picture.kind() == win32::Picture::Kind::Icon) {
-        DrawObject<HBITMAP> canvas(CreateCompatibleBitmap(dc, w, h));
+        win32::Bitmap canvas(CreateCompatibleBitmap(dc, w, h));
         Check(static_cast<bool>(canvas));
-        Selected canvasHold(p.get(), canvas.get());
+        win32::SelectScope canvasHold(p.get(), canvas.get());
         Check(canvasHold.ok());
         FillColour(p.get(), RECT{0, 0, w, h}, key);
         Check(DrawIconEx(p.get(), 0, 0, picture.icon(), w, h, 0, nullptr, DI_NORMAL) != FALSE);
         SetBkColor(p.get(), key);
         Check(BitBlt(monoDc.get(), 0, 0, w, h, p.get(), 0, 0, SRCCOPY) != FALSE);
     } else {
-        Selected bitmapHold(p.get(), picture.bitmap());
+        win32::SelectScope bitmapHold(p.get(), picture.bitmap());
         Check(bitmapHold.ok());
         SetBkColor(p.get(), key);
         Check(BitBlt(monoDc.get(), 0, 0, w, h, p.get(), 0, 0, SRCCOPY) != FALSE);
@@ -134,9 +134,9 @@ void DrawPicture(HDC dc, const win32::Picture& picture, int x, int y, int w, int
         Check(DrawIconEx(dc, x, y, picture.icon(), w, h, 0, nullptr, DI_NORMAL) != FALSE);
         return;
     }
-    DrawDC source(dc);
+    win32::MemoryDC source(dc);
     Check(static_cast<bool>(source));
-    Selected hold(source.get(), picture.bitmap());
+    win32::SelectScope hold(source.get(), picture.bitmap());
     Check(hold.ok());
     Check(TransparentBlit(dc, x, y, w, h, source.get(), 0, 0, tcolor));
 }
@@ -154,9 +154,9 @@ void DrawSkinned(HDC dc, const ButtonLook& look, ButtonState s, UINT flags) {
     Check(look.skin != nullptr);
     BITMAP skinInfo{};
     Check(GetObjectA(look.skin, sizeof skinInfo, &skinInfo) != 0);
-    DrawDC skin(dc);
+    win32::MemoryDC skin(dc);
     Check(static_cast<bool>(skin));
-    Selected skinHold(skin.get(), look.skin);
+    win32::SelectScope skinHold(skin.get(), look.skin);
     Check(skinHold.ok());
 
     const int W = look.width, H = look.height;

@@ -1,7 +1,7 @@
 #include "controls/transparent_blit.h"
 
-#include "controls/my_button_gdi.h"
 #include "win32/colour.h"
+#include "win32/gdi.h"
 
 namespace controls {
 
@@ -49,27 +49,27 @@ bool MaskTransparentBlit(HDC dest, int xd, int yd, int w, int h, HDC source, int
     constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 
     // A: the destination block as it is now.
-    DrawDC a(dest);
-    DrawObject<HBITMAP> aImage(CreateCompatibleBitmap(dest, w, h));
+    win32::MemoryDC a(dest);
+    win32::Bitmap aImage(CreateCompatibleBitmap(dest, w, h));
     if (!a || !aImage) return false;
-    Selected aHold(a.get(), aImage.get());
+    win32::SelectScope aHold(a.get(), aImage.get());
     if (!aHold.ok() || !BitBlt(a.get(), 0, 0, w, h, dest, xd, yd, SRCCOPY)) return false;
 
     // S: the source block, converted with the source's own colours.
-    DrawDC s(dest);
-    DrawObject<HBITMAP> sImage(CreateCompatibleBitmap(dest, w, h));
+    win32::MemoryDC s(dest);
+    win32::Bitmap sImage(CreateCompatibleBitmap(dest, w, h));
     if (!s || !sImage) return false;
-    Selected sHold(s.get(), sImage.get());
+    win32::SelectScope sHold(s.get(), sImage.get());
     if (!sHold.ok()) return false;
     SetBkColor(s.get(), GetBkColor(source));
     SetTextColor(s.get(), GetTextColor(source));
     if (!BitBlt(s.get(), 0, 0, w, h, source, xs, ys, SRCCOPY)) return false;
 
     // M: 1 where S has the key colour, 0 elsewhere.
-    DrawDC m(dest);
-    DrawObject<HBITMAP> mImage(CreateBitmap(w, h, 1, 1, nullptr));
+    win32::MemoryDC m(dest);
+    win32::Bitmap mImage(CreateBitmap(w, h, 1, 1, nullptr));
     if (!m || !mImage) return false;
-    Selected mHold(m.get(), mImage.get());
+    win32::SelectScope mHold(m.get(), mImage.get());
     if (!mHold.ok()) return false;
     SetBkColor(s.get(), key);
     SetTextColor(s.get(), kWhite);

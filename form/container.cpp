@@ -26,30 +26,21 @@ void Container::DrawSurface(HDC dc) const {
 HDC Container::Surface() const {
     RECT r{};
     GetClientRect(hwnd(), &r);
-    const SIZE size{r.right - r.left, r.bottom - r.top};
-    if (!surfaceDC_ || size.cx <= 0 || size.cy <= 0) return nullptr;
-    const bool resized = size.cx != surfaceSize_.cx || size.cy != surfaceSize_.cy;
-    if (surface_ && !resized && !surfaceStale_) return surfaceDC_.get();
-    if (!surface_ || resized) {
-        // 32 bits whatever the screen's depth, so the copy holds exactly what was drawn.
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        win32::Bitmap bitmap(CreateDIBSection(surfaceDC_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        if (!bitmap) return nullptr;
-        SelectObject(surfaceDC_.get(), bitmap.get());
-        surface_ = std::move(bitmap);  // the previous one is no longer selected
-        surfaceSize_ = size;
+    if (r.right <= 0 || r.bottom <= 0) return nullptr;
+    const bool resized = r.right != surface_.width() || r.bottom != surface_.height();
+    // 32 bits whatever the screen's depth, so the copy holds exactly what was drawn.
+    surface_.Resize(hwnd(), r.right, r.bottom, win32::MemoryImage::Depth::Bits32);
+    if (!surface_.dc()) return nullptr;
+    if (resized || surfaceStale_) {
+        DrawSurface(surface_.dc());
+        surfaceStale_ = false;
     }
-    DrawSurface(surfaceDC_.get());
-    surfaceStale_ = false;
-    return surfaceDC_.get();
+    return surface_.dc();
 }
 
 void Container::PaintContent(HDC dc) const {
-    HDC surface = Surface();
-    if (!surface) return DrawSurface(dc);
-    BitBlt(dc, 0, 0, surfaceSize_.cx, surfaceSize_.cy, surface, 0, 0, SRCCOPY);
+    if (!Surface()) return DrawSurface(dc);
+    surface_.CopyTo(dc);
 }
 
 void Container::PaintBehind(HWND child, HDC dc) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "win32/gdi.h"
+#include "win32/memory_image.h"
 #include "win32/window.h"
 
 namespace form {
@@ -55,9 +56,7 @@ private:
     HDC Surface() const;
 
     mutable win32::Brush controlBrush_;
-    mutable win32::Bitmap surface_;
-    mutable win32::MemoryDC surfaceDC_;  // declared after the bitmap: deleted before it
-    mutable SIZE surfaceSize_{};
+    mutable win32::MemoryImage surface_;
     mutable bool surfaceStale_ = true;
 };
 

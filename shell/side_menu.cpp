@@ -146,15 +146,6 @@ void XPSideMenu::Report(const MenuSpot& entry) {
 
 // ---------------------------------------------------------------- drawing
 
-struct XPSideMenu::BackBuffer {
-    BackBuffer(HDC screen, int w, int h)
-        : dc(screen), bitmap(CreateCompatibleBitmap(screen, w, h)), width(w), height(h), select(dc.get(), bitmap.get()) {}
-    win32::MemoryDC dc;
-    win32::Bitmap bitmap;
-    int width, height;
-    win32::SelectScope select;  // declared last: the bitmap leaves the DC before either goes
-};
-
 void XPSideMenu::PaintContent(HDC dc) const {
     RECT client{};
     if (hwnd()) GetClientRect(hwnd(), &client);
@@ -162,18 +153,10 @@ void XPSideMenu::PaintContent(HDC dc) const {
     const SideMenuLook look{hover_, focus_, GetFocus() == hwnd()};
     // Drawn off screen and copied in one go, so that nothing flickers. The
     // bitmap is made like the screen's: the target may be a bare memory DC.
-    if (!buffer_ || buffer_->width != client.right || buffer_->height != client.bottom) {
-        buffer_.reset();
-        win32::WindowDC screen(nullptr);
-        buffer_ = std::make_unique<BackBuffer>(screen.get(), client.right, client.bottom);
-    }
-    if (!buffer_->dc || !buffer_->bitmap) {
-        buffer_.reset();
-        PaintSideMenu(dc, client, groups_, layout_, *metrics_, *fonts_, look);  // short of memory: straight on
-        return;
-    }
-    PaintSideMenu(buffer_->dc.get(), client, groups_, layout_, *metrics_, *fonts_, look);
-    BitBlt(dc, 0, 0, client.right, client.bottom, buffer_->dc.get(), 0, 0, SRCCOPY);
+    // Short of memory, it is drawn straight on.
+    buffer_.Resize(nullptr, client.right, client.bottom);
+    PaintSideMenu(buffer_.dc() ? buffer_.dc() : dc, client, groups_, layout_, *metrics_, *fonts_, look);
+    buffer_.CopyTo(dc);
 }
 
 // ---------------------------------------------------------------- window events

@@ -37,6 +37,7 @@
 #include "shell/side_menu_layout.h"
 #include "shell/side_menu_metrics.h"
 #include "shell/side_menu_model.h"
+#include "win32/memory_image.h"
 #include "win32/window.h"
 
 namespace shell {
@@ -94,8 +95,7 @@ private:
 
     // An off-screen copy of the client area, kept between paints and made
     // again when the size changes.
-    struct BackBuffer;
-    mutable std::unique_ptr<BackBuffer> buffer_;
+    mutable win32::MemoryImage buffer_;
 
     std::vector<SideMenuGroup> groups_;
     std::unique_ptr<SideMenuFonts> fonts_;  // made at Create, at the screen's DPI

@@ -4,6 +4,18 @@
 
 namespace win32 {
 
+namespace {
+
+HBITMAP CreateImageBitmap(HDC reference, int width, int height, MemoryImage::Depth depth) {
+    if (depth == MemoryImage::Depth::Screen) return CreateCompatibleBitmap(reference, width, height);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    return CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+}  // namespace
+
 MemoryImage::~MemoryImage() { Release(); }
 
 void MemoryImage::Release() {
@@ -15,15 +27,15 @@ void MemoryImage::Release() {
     width_ = height_ = 0;
 }
 
-void MemoryImage::Resize(HWND window, int width, int height) {
+void MemoryImage::Resize(HWND window, int width, int height, Depth depth) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (dc_ && width == width_ && height == height_) return;
+    if (dc_ && width == width_ && height == height_ && depth == depth_) return;
     Release();
     WindowDC reference(window);
     // A bitmap of 0 pixels cannot be made; keep one pixel that nothing reads,
     // so that the DC always holds a bitmap to draw into.
-    Bitmap bitmap(CreateCompatibleBitmap(reference.get(), std::max(width, 1), std::max(height, 1)));
+    Bitmap bitmap(CreateImageBitmap(reference.get(), std::max(width, 1), std::max(height, 1), depth));
     auto dc = std::make_unique<MemoryDC>(reference.get());
     if (!bitmap || !*dc) return;
     original_ = SelectObject(dc->get(), bitmap.get());
@@ -31,6 +43,7 @@ void MemoryImage::Resize(HWND window, int width, int height) {
     bitmap_ = std::move(bitmap);
     width_ = width;
     height_ = height;
+    depth_ = depth;
 }
 
 COLORREF MemoryImage::Pixel(int x, int y) const {

@@ -1,7 +1,9 @@
 #pragma once
-// A control's persistent picture: a bitmap kept selected into its own memory
-// DC, drawn into at any time and copied out whole, so that an update costs no
-// DC or bitmap creation and a repaint never flickers.
+// An off-screen picture: a bitmap kept selected into its own memory DC, drawn
+// into at any time and copied out whole, so that a repaint never flickers.
+// Every off-screen drawing goes through it: a picture made for one paint, the
+// picture a control keeps as its memory, and a surface kept between paints so
+// that an update costs no DC or bitmap creation.
 #include <windows.h>
 
 #include <memory>
@@ -12,6 +14,10 @@ namespace win32 {
 
 class MemoryImage {
 public:
+    // How the image keeps its pixels: as the screen does, or in 32 bits
+    // whatever the screen's depth, so that it holds exactly what was drawn.
+    enum class Depth { Screen, Bits32 };
+
     MemoryImage() = default;
     MemoryImage(const MemoryImage&) = delete;
     MemoryImage& operator=(const MemoryImage&) = delete;
@@ -19,9 +25,9 @@ public:
 
     // Makes the image width x height pixels (a negative size counts as 0),
     // compatible with `window` (the screen when null). An image of that size
-    // is kept as it is; a new one has undefined content. When GDI refuses,
-    // there is no image afterwards and dc() is null.
-    void Resize(HWND window, int width, int height);
+    // and depth is kept as it is; a new one has undefined content. When GDI
+    // refuses, there is no image afterwards and dc() is null.
+    void Resize(HWND window, int width, int height, Depth depth = Depth::Screen);
     // Frees the image; dc() is null until the next Resize.
     void Release();
 
@@ -31,7 +37,7 @@ public:
     int height() const { return height_; }
     // The colour of one pixel (CLR_INVALID outside the image).
     COLORREF Pixel(int x, int y) const;
-    // Copies the whole image to `target` at (0, 0).
+    // Copies the whole image to `target` at (0, 0); nothing while there is no image.
     void CopyTo(HDC target) const;
 
 private:
@@ -40,6 +46,21 @@ private:
     HGDIOBJ original_ = nullptr;  // the DC's own bitmap, put back before the image goes
     int width_ = 0;
     int height_ = 0;
+    Depth depth_ = Depth::Screen;
 };
+
+// Paints `window` for WM_PAINT through an image made for this paint: `paint`
+// draws the whole client area into the DC it is given, which is the screen's
+// own when GDI refuses the image.
+template <class Paint>
+void PaintBuffered(HWND window, Paint&& paint) {
+    PaintDC screen(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    MemoryImage buffer;
+    buffer.Resize(window, client.right, client.bottom);
+    paint(buffer.dc() ? buffer.dc() : screen.get());
+    buffer.CopyTo(screen.get());
+}
 
 }  // namespace win32

@@ -1,6 +1,6 @@
 #include "win32/timed_window.h"
 
-#include "win32/buffered_paint.h"
+#include "win32/memory_image.h"
 #include "win32/twips.h"
 
 namespace win32 {

@@ -40,3 +40,32 @@ TEST(LiveGdiObjects, CountsObjectsWhileTheyLive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kit's owners count what they hold, so that a leak test sees a draw that
+// keeps an object; an object handed over with Release is no longer theirs.
+TEST(OwnedGdiObjects, CountsWhatTheOwnersHoldUntilItIsDeleted) {
+    const long before = win32::OwnedGdiObjects();
+    {
+        win32::Brush brush(CreateSolidBrush(RGB(1, 2, 3)));
+        win32::Brush none;
+        EXPECT_EQ(win32::OwnedGdiObjects(), before + 1);
+        win32::Brush moved(std::move(brush));
+        EXPECT_EQ(win32::OwnedGdiObjects(), before + 1) << "a move changes the owner, not the count";
+        win32::Brush other(CreateSolidBrush(RGB(4, 5, 6)));
+        other = std::move(moved);
+        EXPECT_EQ(win32::OwnedGdiObjects(), before + 1) << "the brush moved over is deleted";
+        other.Reset(CreateSolidBrush(RGB(7, 8, 9)));
+        EXPECT_EQ(win32::OwnedGdiObjects(), before + 1);
+        win32::MemoryDC dc;
+        win32::Bitmap bitmap(CreateCompatibleBitmap(dc.get(), 4, 4));
+        EXPECT_EQ(win32::OwnedGdiObjects(), before + 3);
+        HBITMAP handed = bitmap.Release();
+        EXPECT_EQ(win32::OwnedGdiObjects(), before + 2);
+        DeleteObject(handed);
+    }
+    EXPECT_EQ(win32::OwnedGdiObjects(), before);
+}
+
+}  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "controls/my_button.h"
-#include "controls/my_button_gdi.h"
 #include "controls/transparent_blit.h"
 #include "tests/controls/button/button_host.h"
 #include "tests/support/live_gdi_objects.h"
@@ -393,12 +392,12 @@ TEST_F(ButtonDraw, IconPictureIsDrawnBesideTheText) {
 }
 
 // Every brush, DC and bitmap a draw creates is gone when it ends, on every path.
-// Counted twice: by our own draw wrappers, and in the process's handle table,
+// Counted twice: by the kit's GDI owners, and in the process's handle table,
 // which also sees an object made with a raw call and never deleted.
 TEST_F(ButtonDraw, TenThousandDrawsOfEachStateLeakNoGdiObject) {
     const HANDLE self = GetCurrentProcess();
     const DWORD systemBefore = GetGuiResources(self, GR_GDIOBJECTS);
-    const long before = controls::LiveDrawObjects();
+    const long before = win32::OwnedGdiObjects();
     auto square = SquareOnMagenta();
     {
         // The system keeps a few DCs and regions of its own once a window has drawn: made here, before counting.
@@ -428,21 +427,26 @@ TEST_F(ButtonDraw, TenThousandDrawsOfEachStateLeakNoGdiObject) {
             if (config.picture) b->SetPicture(square);
             Drive(*b, s);
             b->Refresh();
-            const long liveWithButton = testsupport::LiveGdiObjects();  // the button's own font and skin
+            // The button's own font, skin and surface.
+            const long liveWithButton = testsupport::LiveGdiObjects();
+            const long ownedWithButton = win32::OwnedGdiObjects();
+            ASSERT_GT(ownedWithButton, before) << "the button's font and surface are the kit's owners";
             for (int i = 0; i < config.draws; ++i) b->Refresh();
             ASSERT_EQ(b->State(), s);
-            ASSERT_EQ(controls::LiveDrawObjects(), before);
+            ASSERT_EQ(win32::OwnedGdiObjects(), ownedWithButton) << "state " << static_cast<int>(s);
             ASSERT_EQ(testsupport::LiveGdiObjects(), liveWithButton) << "state " << static_cast<int>(s);
         }
     }
     {
         auto failing = Make("Defrag");
+        const long ownedWithButton = win32::OwnedGdiObjects();
         for (int i = 0; i < 200; ++i) {
             failing->SetSizeCW(15);
             failing->SetSkinPictureName(controls::kDefaultSkinName);
         }
-        EXPECT_EQ(controls::LiveDrawObjects(), before);
+        EXPECT_EQ(win32::OwnedGdiObjects(), ownedWithButton);
     }
+    EXPECT_EQ(win32::OwnedGdiObjects(), before) << "buttons gone, all they held is given back";
     EXPECT_EQ(testsupport::LiveGdiObjects(), liveBefore) << "buttons gone, all they held is given back";
     if (systemBefore != 0) {
         EXPECT_EQ(GetGuiResources(self, GR_GDIOBJECTS), systemBefore);
