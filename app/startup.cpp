@@ -18,7 +18,6 @@ StartupSeams WithDefaults(StartupSeams s) {
             SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
             SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
         };
-    if (!s.isWinNT) s.isWinNT = [] { return metrics::IsWinNT(); };
     if (!s.makeSampler) s.makeSampler = [](bool nt) { return metrics::MakeCpuSampler(nt); };
     return s;
 }
@@ -35,7 +34,9 @@ Optimizer::Optimizer(optimizer::ControllerSeams controllerSeams, tweaks::TweakSe
     : seams_(WithDefaults(std::move(startupSeams))) {
     controllerSeams_ = std::move(controllerSeams);
     tweakSeams_ = std::move(tweakSeams);
-    if (!tweakSeams_.isWinNT) tweakSeams_.isWinNT = seams_.isWinNT;
+    // One machine: the packs see the parts the controller was given.
+    static_cast<optimizer::Machine&>(controllerSeams_) = optimizer::RealWhereUnset(controllerSeams_);
+    static_cast<optimizer::Machine&>(tweakSeams_) = optimizer::FillFrom(tweakSeams_, controllerSeams_);
 }
 
 Optimizer::~Optimizer() {
@@ -71,7 +72,7 @@ void Optimizer::RamDef_Load() {
     Step("LoadBoostState", [&] { c.options().LoadBoostState(); });
     bool nt = true;
     Step("CpuSampler", [&] {
-        nt = seams_.isWinNT();
+        nt = controllerSeams_.isWinNT();
         c.BeginSampling(seams_.makeSampler(nt));
     });
     Step("ShowPacks", [&] {

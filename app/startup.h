@@ -16,7 +16,6 @@ namespace app {
 
 struct StartupSeams {
     std::function<void()> raisePriorities;  // the UI thread highest, the process high
-    std::function<bool()> isWinNT;
     std::function<std::unique_ptr<metrics::CpuSampler>(bool nt)> makeSampler;
 };
 

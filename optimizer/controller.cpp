@@ -16,18 +16,8 @@ namespace optimizer {
 namespace {
 
 ControllerSeams WithDefaults(ControllerSeams s) {
-    static metrics::SystemMemorySource systemMemory;
-    if (!s.memory) s.memory = &systemMemory;
-    if (!s.clock) s.clock = &win32::SystemLocalClock::Instance();
-    if (!s.messages) s.messages = &win32::SystemMessageBoxes::Instance();
-    if (!s.launcher) s.launcher = &win32::SystemProcessLauncher::Instance();
+    static_cast<Machine&>(s) = RealWhereUnset(s);
     if (!s.purgeMemory) s.purgeMemory = &SystemFastPurgeMemory::Instance();
-    if (!s.notifyArea) s.notifyArea = &SystemNotifyArea::Instance();
-    if (!s.yield) s.yield = [] { win32::DoEvents(); };
-    if (!s.programFolder) s.programFolder = [] { return win32::ProgramFolder(); };
-    if (!s.programFile) s.programFile = [] { return win32::ProgramFile(); };
-    if (!s.registry) s.registry = &store::SystemRegistry::Instance();
-    if (!s.beeper) s.beeper = &win32::SystemBeeper::Instance();
     return s;
 }
 

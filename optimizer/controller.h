@@ -9,6 +9,7 @@
 
 #include "metrics/mem_status.h"
 #include "optimizer/fast_purge.h"
+#include "optimizer/machine.h"
 #include "optimizer/optimizer_state.h"
 #include "optimizer/option_controls.h"
 #include "optimizer/process_end_watch.h"
@@ -26,23 +27,12 @@ namespace optimizer {
 
 class RamDef;
 
-// Every reading of the machine and every outside effect of the controller;
-// each defaults to the real one.
-struct ControllerSeams {
-    metrics::MemorySource* memory = nullptr;
-    win32::LocalClock* clock = nullptr;
-    win32::MessageBoxes* messages = nullptr;
-    win32::ProcessLauncher* launcher = nullptr;
+// The machine, and what only the controller has: the purge buffers, the tray
+// pictures and the saved notice. Each unset part is the real one.
+struct ControllerSeams : Machine {
     FastPurgeMemory* purgeMemory = nullptr;
-    NotifyArea* notifyArea = nullptr;
     TrayPictures* pictures = nullptr;
-    std::function<void()> yield;               // lets pending window events run
-    std::function<std::string()> programFolder;  // where Data\zelram.exe and the option files lie
-    std::function<std::string()> programFile;    // the running program, for the start-with-Windows entry
-    store::Registry* registry = nullptr;
-    win32::Beeper* beeper = nullptr;
     std::function<void()> showNotice;  // "Options have been Saved!" shown; nothing when unset
-    store::FileSteps* files = nullptr;  // the file-system calls that save an option file
 };
 
 class Controller {

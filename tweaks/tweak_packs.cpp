@@ -14,11 +14,8 @@ namespace tweaks {
 namespace {
 
 TweakSeams WithDefaults(TweakSeams s) {
-    if (!s.launcher) s.launcher = &win32::SystemProcessLauncher::Instance();
-    if (!s.messages) s.messages = &win32::SystemMessageBoxes::Instance();
-    if (!s.programFolder) s.programFolder = [] { return win32::ProgramFolder(); };
+    static_cast<optimizer::Machine&>(s) = optimizer::RealWhereUnset(s);
     if (!s.windowsFolder) s.windowsFolder = WindowsFolder;
-    if (!s.isWinNT) s.isWinNT = [] { return metrics::IsWinNT(); };
     if (!s.totalPhys) s.totalPhys = [] { return static_cast<std::int64_t>(metrics::MemStatus.dwTotalPhys); };
     return s;
 }

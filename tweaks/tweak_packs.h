@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "optimizer/machine.h"
 #include "tweaks/pack_catalogue.h"
 #include "tweaks/regedit_command.h"
 #include "win32/event.h"
@@ -21,12 +22,9 @@ class OptionStore;
 
 namespace tweaks {
 
-struct TweakSeams {
-    win32::ProcessLauncher* launcher = nullptr;
-    win32::MessageBoxes* messages = nullptr;
-    std::function<std::string()> programFolder;  // holds Data\*.reg
-    WindowsFolderQuery windowsFolder;            // WindowsFolder: the system's, in UTF-8
-    std::function<bool()> isWinNT;
+// The machine, and what only the packs ask: the Windows folder and the memory size.
+struct TweakSeams : optimizer::Machine {
+    WindowsFolderQuery windowsFolder;          // WindowsFolder: the system's, in UTF-8
     std::function<std::int64_t()> totalPhys;  // the physical memory of the last refresh
 };
 

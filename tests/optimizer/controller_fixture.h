@@ -287,6 +287,7 @@ struct FakeMachine {
         c.registry = &registry;
         c.beeper = &beeper;
         c.programFolder = std::move(programFolder);
+        c.isWinNT = [] { return true; };  // a Windows of the NT family
         return c;
     }
 };
@@ -349,7 +350,6 @@ protected:
         tweaks::TweakSeams packs = PackSeams();
         app::StartupSeams startup;
         startup.raisePriorities = [] {};
-        startup.isWinNT = [] { return true; };
         startup.makeSampler = [this](bool) { return std::make_unique<FakeSampler>(samplerLog, cpuLoads); };
         optimizer = std::make_unique<app::Optimizer>(std::move(seams), std::move(packs), std::move(startup));
         optimizer->Attach(*window);

@@ -28,6 +28,7 @@ protected:
 
     void Make() {
         ControllerSeams c = Seams([this] { return folder.path(); });
+        c.isWinNT = [this] { return nt; };
         c.yield = [this] {
             events.push_back("yield");
             if (onYield) onYield();
@@ -38,7 +39,6 @@ protected:
         t.programFolder = [this] { return folder.path(); };
         app::StartupSeams s;
         s.raisePriorities = [this] { events.push_back("priorities"); };
-        s.isWinNT = [this] { return nt; };
         s.makeSampler = [this](bool isNt) {
             events.push_back(isNt ? "NT sampler" : "9x sampler");
             return std::make_unique<FakeSampler>(samplerLog,
@@ -165,7 +165,6 @@ TEST_F(StartupTest, AFailingStepDoesNotStopTheOthers) {
     c.yield = [] {};
     app::StartupSeams s;
     s.raisePriorities = [] { throw std::runtime_error("refused"); };
-    s.isWinNT = [] { return true; };
     s.makeSampler = [](bool) -> std::unique_ptr<metrics::CpuSampler> { throw std::runtime_error("no counters"); };
     folder.Write("Settings.inf", "[settings]\r\nsoption3=True\r\n");
     optimizer = std::make_unique<app::Optimizer>(c, tweaks::TweakSeams{}, s);

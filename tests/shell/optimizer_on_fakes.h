@@ -34,7 +34,6 @@ inline std::unique_ptr<app::Optimizer> OptimizerOnFakes(
     t.programFolder = folder;
     app::StartupSeams s;
     s.raisePriorities = [] {};
-    s.isWinNT = [] { return true; };
     s.makeSampler = [cpuLoads](bool) {
         return std::make_unique<FakeSampler>(std::make_shared<FakeSampler::Log>(), cpuLoads);
     };
