@@ -46,8 +46,9 @@ public:
     // began (win32::UnhandledErrors): the whole-program tests end on it.
     static constexpr const char* kUnhandledErrorsMessage = "Korvane.UnhandledErrors";
 
+    // The message boxes, unless given, are the machine's.
     explicit MainWindow(Optimizer& optimizer, shell::MainSeams seams = {})
-        : PaneHolder{OptimizerPane(optimizer)}, MDIForm1(pane, seams) {
+        : PaneHolder{OptimizerPane(optimizer)}, MDIForm1(pane, OnMachine(seams, optimizer.machine())) {
         pane.Attach(*this);
     }
 
@@ -55,6 +56,11 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    static shell::MainSeams OnMachine(shell::MainSeams seams, const optimizer::Machine& machine) {
+        if (!seams.messages) seams.messages = machine.messages;
+        return seams;
+    }
+
     UINT unhandledErrors_ = RegisterWindowMessageA(kUnhandledErrorsMessage);
 };
 

@@ -34,6 +34,8 @@ public:
     void Attach(optimizer::RamDef& window);
     bool Created() const { return window_ != nullptr; }
     optimizer::RamDef& window() { return *window_; }
+    // The machine it runs on, every part filled.
+    const optimizer::Machine& machine() const { return controllerSeams_; }
     optimizer::Controller& controller() { return *controller_; }
     tweaks::TweakPacks& packs() { return *packs_; }
 

@@ -32,7 +32,6 @@ MDIForm1::MDIForm1(ClientPane& pane, MainSeams seams)
     : pane_(pane),
       seams_(seams),
       frmInfo_(seams.opener ? *seams.opener : SystemUrlOpener::Instance()) {
-    if (!seams_.messages) seams_.messages = &win32::SystemMessageBoxes::Instance();
     if (!seams_.opener) seams_.opener = &SystemUrlOpener::Instance();
     if (!seams_.trayMenu) seams_.trayMenu = &SystemTrayMenu::Instance();
     Ended = [] { PostQuitMessage(0); };

@@ -38,7 +38,7 @@ public:
 };
 
 struct MainSeams {
-    win32::MessageBoxes* messages = nullptr;
+    win32::MessageBoxes* messages = nullptr;  // given by the program: the machine's
     UrlOpener* opener = nullptr;
     TrayMenuPopup* trayMenu = nullptr;
 };

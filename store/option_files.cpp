@@ -6,6 +6,7 @@
 
 #include "store/ini_file.h"
 #include "store/value_conversions.h"
+#include "win32/event.h"
 
 namespace store {
 
@@ -87,22 +88,16 @@ std::string FormatOptionFile(std::span<const OptionKey> keys, OptionControls& co
 
 void LoadOptionFile(const std::string& path, std::span<const OptionKey> keys, OptionControls& controls,
                     const std::function<void()>& yield) {
-    // Every key is read and assigned on its own: one that fails is skipped
-    // and the others still count.
+    // Every key is read and assigned on its own: one that fails is reported
+    // and skipped, and the others still count.
     std::vector<std::string> texts(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        try {
-            texts[i] = ReadIniValue(kSection, keys[i].key, "", path);
-        } catch (...) {
-        }
-    }
+    for (size_t i = 0; i < keys.size(); ++i)
+        win32::RunGuarded(std::string("reading the option ") + keys[i].key,
+                          [&] { texts[i] = ReadIniValue(kSection, keys[i].key, "", path); });
     yield();
-    for (size_t i = 0; i < keys.size(); ++i) {
-        try {
-            Assign(keys[i], texts[i], controls);
-        } catch (...) {
-        }
-    }
+    for (size_t i = 0; i < keys.size(); ++i)
+        win32::RunGuarded(std::string("setting the option ") + keys[i].key,
+                          [&] { Assign(keys[i], texts[i], controls); });
     yield();
 }
 

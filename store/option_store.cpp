@@ -1,28 +1,11 @@
 #include "store/option_store.h"
 
 #include "store/file_replace.h"
-#include "win32/do_events.h"
-#include "win32/program_path.h"
 
 namespace store {
 
-namespace {
-
-OptionStoreSeams WithDefaults(OptionStoreSeams s) {
-    if (!s.messages) s.messages = &win32::SystemMessageBoxes::Instance();
-    if (!s.beeper) s.beeper = &win32::SystemBeeper::Instance();
-    if (!s.yield) s.yield = [] { win32::DoEvents(); };
-    if (!s.showNotice) s.showNotice = [] {};
-    if (!s.programFolder) s.programFolder = [] { return win32::ProgramFolder(); };
-    if (!s.owner) s.owner = [] { return HWND{}; };
-    if (!s.files) s.files = &SystemFileSteps::Instance();
-    return s;
-}
-
-}  // namespace
-
 OptionStore::OptionStore(OptionControls& controls, OptionStoreSeams seams)
-    : controls_(controls), seams_(WithDefaults(std::move(seams))) {}
+    : controls_(controls), seams_(std::move(seams)) {}
 
 std::string OptionStore::PathOf(const char* file) const {
     std::string path = seams_.programFolder();

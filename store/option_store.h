@@ -16,6 +16,7 @@
 
 namespace store {
 
+// Every part is given: the owner of the store has the machine.
 struct OptionStoreSeams {
     win32::MessageBoxes* messages = nullptr;
     win32::Beeper* beeper = nullptr;
