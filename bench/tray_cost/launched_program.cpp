@@ -1,5 +1,7 @@
 #include "bench/tray_cost/launched_program.h"
 
+#include <algorithm>
+
 namespace traycost {
 
 namespace {
@@ -73,10 +75,28 @@ HWND LaunchedProgram::WaitForMainWindow(DWORD ms) const {
     return nullptr;
 }
 
+HWND LaunchedProgram::WaitForTopLevel(const char* caption, DWORD ms) {
+    const ULONGLONG until = GetTickCount64() + ms;
+    while (running() && GetTickCount64() < until) {
+        for (HWND window = nullptr; (window = FindWindowExA(nullptr, window, nullptr, caption)) != nullptr;) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            DWORD_PTR ignored = 0;
+            if (owner == id_ && SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored))
+                return hiddenMain_ = window;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
 void LaunchedProgram::End(DWORD ms) {
     if (!process_) return;
     if (running()) {
-        for (HWND window : ShownTopLevelWindows(id_)) PostMessageA(window, WM_CLOSE, 0, 0);
+        std::vector<HWND> windows = ShownTopLevelWindows(id_);
+        if (hiddenMain_ && std::find(windows.begin(), windows.end(), hiddenMain_) == windows.end())
+            windows.push_back(hiddenMain_);
+        for (HWND window : windows) PostMessageA(window, WM_CLOSE, 0, 0);
         if (WaitForSingleObject(process_.get(), ms) != WAIT_OBJECT_0) {
             TerminateProcess(process_.get(), 1);
             WaitForSingleObject(process_.get(), 5000);

@@ -40,6 +40,10 @@ public:
 
     // Its shown top-level window once the program answers messages, or null after `ms`.
     HWND WaitForMainWindow(DWORD ms) const;
+    // Its top-level window captioned `caption`, shown or hidden, once it answers
+    // messages, or null after `ms`. End closes that window too: a program that
+    // lives in the tray has no shown window to close.
+    HWND WaitForTopLevel(const char* caption, DWORD ms);
     // Asks it to close and waits; terminates it when it has not ended after `ms`.
     void End(DWORD ms = 3000);
 
@@ -47,6 +51,7 @@ private:
     std::string exe_;
     DWORD id_ = 0;
     win32::UniqueHandle process_;
+    HWND hiddenMain_ = nullptr;
 };
 
 }  // namespace traycost

@@ -1,6 +1,7 @@
 #include "bench/tray_cost/program_drivers.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstring>
 #include <string>
@@ -91,6 +92,18 @@ bool ShowPerformancePage(HWND taskManager) {
         if (FindChild(taskManager, "Button", "CPU usage history", true)) return true;
     }
     return false;
+}
+
+HWND FindChildWindow(HWND top, const char* className, const char* text) {
+    return FindChild(top, className, text, false);
+}
+
+bool NotificationAreaHolds(HWND window, UINT id) {
+    NOTIFYICONDATAA icon{};
+    icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    icon.hWnd = window;
+    icon.uID = id;
+    return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE;
 }
 
 bool SaveScreen(const char* path) {

@@ -21,6 +21,13 @@ std::string ChildTextStartingWith(HWND top, const char* prefix);
 // history" graph) by choosing its tabs in turn; tells whether that page shows.
 bool ShowPerformancePage(HWND taskManager);
 
+// The child window of `top` of class `className` whose text is `text`, shown or not; null if none.
+HWND FindChildWindow(HWND top, const char* className, const char* text);
+
+// Whether the notification area holds the icon of `window` numbered `id`: a
+// change of nothing is refused for an icon it does not hold.
+bool NotificationAreaHolds(HWND window, UINT id);
+
 // Saves what the screen shows to a PNG file.
 bool SaveScreen(const char* path);
 

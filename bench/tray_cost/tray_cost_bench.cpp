@@ -1,9 +1,13 @@
-// What keeping the program open costs. Side by side for the same time: zel2
-// on its RAM panel with the High interval (a tick every 500 ms), the task
-// manager on its Performance page, and a bare window that only pumps messages.
-// For each: processor time (user + kernel) and resident memory, then zel2's
-// share of the task manager's processor time and its memory beyond the bare
-// window, beside the goals. Optional argument: the seconds to measure (30).
+// What keeping the program open costs, at the High interval (a tick every
+// 500 ms), in two runs of the same length, each with its programs side by side:
+// - zel2 hidden in the tray ("Hide at startup") beside a bare tray meter, the
+//   floor: a hidden window that reads the same two figures at the same pace
+//   and keeps a tray icon following the load, nothing else;
+// - zel2 shown on its RAM panel beside the task manager on its Performance
+//   page and a bare window that only pumps messages.
+// For each program: processor time (user + kernel) and resident memory; then
+// one comparison line per run with the figures, the ratio and the goal.
+// Optional argument: the seconds to measure each run (60).
 #include <windows.h>
 
 #include <algorithm>
@@ -15,6 +19,7 @@
 #include "bench/common/bench_util.h"
 #include "bench/tray_cost/launched_program.h"
 #include "bench/tray_cost/process_meter.h"
+#include "bench/tray_cost/program_copy.h"
 #include "bench/tray_cost/program_drivers.h"
 
 namespace {
@@ -22,9 +27,15 @@ namespace {
 constexpr char kTaskManager[] = "C:\\windows\\system32\\taskmgr.exe";
 constexpr DWORD kStartMs = 30000;
 constexpr DWORD kSettleMs = 3000;  // start-up work is not what keeping a program open costs
-constexpr double kDefaultSeconds = 30;
-constexpr double kCpuShareGoal = 1.0 / 3;  // of the task manager's
-constexpr double kExtraMemoryGoalMb = 5;   // beyond the bare window
+constexpr double kDefaultSeconds = 60;
+constexpr char kMainCaption[] = "Korvane 2.1.1 beta - by Ostrande";
+constexpr char kTrayMeterCaption[] = "Bare tray meter";
+// Hidden at start, a tick every 500 ms.
+constexpr char kHiddenSettings[] = "[settings]\r\nscheck3=1\r\nsoption3=True\r\n";
+constexpr double kTrayCpuGoal = 1.2;            // times the bare tray meter's
+constexpr double kTrayExtraMemoryGoalMb = 3;    // beyond the bare tray meter
+constexpr double kShownCpuGoal = 1.0 / 3;       // of the task manager's
+constexpr double kShownExtraMemoryGoalMb = 5;   // beyond the bare window
 constexpr double kMb = 1024.0 * 1024.0;
 
 struct Row {
@@ -78,22 +89,98 @@ int Fail(const char* what) {
     return 1;
 }
 
+// Reads the process list once a second for `seconds` and gives each row its
+// share; the seconds that really passed.
+double Measure(traycost::ProcessMeter& meter, traycost::ProcessTable table, std::vector<Row>& rows,
+               double seconds) {
+    const double start = bench::NowSeconds();
+    for (Row& r : rows) r.Take(table);
+    for (int second = 1; second <= static_cast<int>(seconds + 0.5); ++second) {
+        const double wait = start + second - bench::NowSeconds();
+        if (wait > 0) Sleep(static_cast<DWORD>(wait * 1000));
+        table = meter.Read();
+        for (Row& r : rows) r.Take(table);
+    }
+    return bench::NowSeconds() - start;
+}
+
 void PrintRow(const Row& r, double seconds) {
     if (!r.measured()) {
         std::printf("%-36s %s\n", r.label, "not measured (it ended?)");
         return;
     }
-    std::printf("%-36s %8.2f %10.2f %9.1f %9.1f\n", r.label, r.cpu(), r.cpu() / seconds * 1000, r.residentMb(),
-                r.peakMb());
+    std::printf("%-36s %8.0f %10.2f %9.1f %9.1f\n", r.label, r.cpu() * 1000, r.cpu() / seconds * 1000,
+                r.residentMb(), r.peakMb());
 }
 
-}  // namespace
+void PrintTable(const char* title, const std::vector<Row>& rows, double elapsed) {
+    std::printf("\n%s: %.1f s side by side, after %.0f s to settle\n", title, elapsed, kSettleMs / 1000.0);
+    std::printf("%-36s %8s %10s %9s %9s\n", "program", "CPU ms", "CPU ms/s", "RSS MB", "peak MB");
+    for (const Row& r : rows) PrintRow(r, elapsed);
+}
 
-int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : kDefaultSeconds;
-    traycost::KillOnCloseJob job;
-    if (!job) return Fail("no job object to hold the programs");
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
 
+// Every program's shown windows gone (a splash closes on its timer), or false after `ms`.
+bool WaitUntilHidden(DWORD process, DWORD ms) {
+    const ULONGLONG until = GetTickCount64() + ms;
+    while (!traycost::ShownTopLevelWindows(process).empty()) {
+        if (GetTickCount64() >= until) return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+struct Comparison {
+    bool measured = false;
+    double zel2CpuMs = 0, ratio = 0, zel2Mb = 0, extraMb = 0;
+};
+
+// zel2 hidden in the tray beside the bare tray meter. Both end before it returns:
+// zel2 runs one copy at a time.
+int RunHidden(const traycost::KillOnCloseJob& job, traycost::ProcessMeter& meter, double seconds,
+              Comparison& result) {
+    const traycost::ProgramCopy copy(KORVANE_PROGRAM_DIR, "Korvane Tray Cost", kHiddenSettings);
+    if (!copy.ready()) return Fail(("could not copy zel2 to " + copy.folder()).c_str());
+    const std::string benchFolder = OwnFolder();
+    traycost::LaunchedProgram zel2(job, copy.exe(), copy.folder());
+    traycost::LaunchedProgram floor(job, benchFolder + "/tray_cost_bare_tray_meter.exe", benchFolder);
+    for (const traycost::LaunchedProgram* p : {&zel2, &floor})
+        if (!p->running()) return Fail(("could not start " + p->exe()).c_str());
+    const HWND zel2Main = zel2.WaitForTopLevel(kMainCaption, kStartMs);
+    const HWND floorWindow = floor.WaitForTopLevel(kTrayMeterCaption, kStartMs);
+    if (!zel2Main) return Fail("hidden zel2 made no main window");
+    if (!floorWindow) return Fail("the bare tray meter made no window");
+    if (!WaitUntilHidden(zel2.id(), kStartMs)) return Fail("zel2 started with \"Hide at startup\" kept a window shown");
+    Sleep(kSettleMs);
+
+    traycost::ProcessTable table = meter.Read();
+    if (table.empty()) return Fail("the process list could not be read");
+    std::vector<Row> rows = {{"zel2 (hidden in the tray, High)", zel2.id()},
+                             {"bare tray meter (500 ms)", floor.id()},
+                             {"explorer (desktop, taskbar, tray)", ProcessByImage(table, L"explorer.exe")}};
+    const double elapsed = Measure(meter, table, rows, seconds);
+    const HWND pic1 = traycost::FindChildWindow(zel2Main, "KorvanePictureBox", "Pic1");
+    const bool zel2Icon = pic1 && traycost::NotificationAreaHolds(pic1, 1);
+    const bool floorIcon = traycost::NotificationAreaHolds(floorWindow, 1);
+    const bool shot = traycost::SaveScreen(TRAY_COST_HIDDEN_SCREENSHOT);
+
+    PrintTable("Hidden in the tray", rows, elapsed);
+    std::printf("tray icons held: zel2 %s, bare tray meter %s\n", zel2Icon ? "yes" : "no", floorIcon ? "yes" : "no");
+    const std::string caption = traycost::ChildTextStartingWith(zel2Main, "CPU load / ");
+    std::printf("zel2's processor graph caption: \"%s\"\n", caption.c_str());
+    if (shot) std::printf("screen at the end: %s\n", TRAY_COST_HIDDEN_SCREENSHOT);
+    const Row &z = rows[0], &f = rows[1];
+    if (z.measured() && f.measured()) {
+        result = {true, z.cpu() * 1000, f.cpu() > 0 ? z.cpu() / f.cpu() : 0, z.residentMb(),
+                  z.residentMb() - f.residentMb()};
+    }
+    return 0;
+}
+
+// zel2 shown on its RAM panel beside the task manager and the bare window.
+int RunShown(const traycost::KillOnCloseJob& job, traycost::ProcessMeter& meter, double seconds,
+             Comparison& result) {
     const std::string programFolder = KORVANE_PROGRAM_DIR;
     const std::string benchFolder = OwnFolder();
     traycost::LaunchedProgram zel2(job, programFolder + "/zel2.exe", programFolder);
@@ -114,41 +201,61 @@ int main(int argc, char** argv) {
     Arrange(zel2Window, taskWindow, bareWindow);
     Sleep(kSettleMs);
 
-    const auto meter = traycost::SystemProcessMeter();
-    traycost::ProcessTable table = meter->Read();
+    traycost::ProcessTable table = meter.Read();
     if (table.empty()) return Fail("the process list could not be read");
     std::vector<Row> rows = {{"zel2 (RAM panel, High: 500 ms)", zel2.id()},
                              {"taskmgr (Performance page)", taskManager.id()},
                              {"bare Win32 window", bare.id()},
                              {"explorer (desktop, taskbar, tray)", ProcessByImage(table, L"explorer.exe")}};
-    const double start = bench::NowSeconds();
-    for (Row& r : rows) r.Take(table);
-    for (int second = 1; second <= static_cast<int>(seconds + 0.5); ++second) {
-        const double wait = start + second - bench::NowSeconds();
-        if (wait > 0) Sleep(static_cast<DWORD>(wait * 1000));
-        table = meter->Read();
-        for (Row& r : rows) r.Take(table);
-    }
-    const double elapsed = bench::NowSeconds() - start;
+    const double elapsed = Measure(meter, table, rows, seconds);
     const bool shot = traycost::SaveScreen(TRAY_COST_SCREENSHOT);
 
-    std::printf("Keeping a program open: %.1f s side by side, after %.0f s to settle\n", elapsed, kSettleMs / 1000.0);
-    std::printf("(processor time: user + kernel of each Windows process; RSS: resident set, median of 1 s samples)\n");
-    std::printf("%-36s %8s %10s %9s %9s\n", "program", "CPU s", "CPU ms/s", "RSS MB", "peak MB");
-    for (const Row& r : rows) PrintRow(r, elapsed);
-    const Row &z = rows[0], &t = rows[1], &b = rows[2];
-    if (z.measured() && t.measured() && b.measured()) {
-        const double share = t.cpu() > 0 ? z.cpu() / t.cpu() : 0;
-        const double extra = z.residentMb() - b.residentMb();
-        std::printf("zel2 CPU / taskmgr CPU   %6.2f      goal: at most %.2f   %s\n", share, kCpuShareGoal,
-                    share <= kCpuShareGoal ? "met" : "NOT met");
-        std::printf("zel2 RSS - bare RSS      %6.1f MB   goal: at most %.0f MB   %s\n", extra, kExtraMemoryGoalMb,
-                    extra <= kExtraMemoryGoalMb ? "met" : "NOT met");
-    }
-    std::printf("explorer's share is common to all three: the taskbar draws every program's tray icon.\n");
+    PrintTable("Shown on the RAM panel", rows, elapsed);
     // Once zel2 applies the interval, its graph caption reads "CPU load / 30 sec.".
     const std::string caption = traycost::ChildTextStartingWith(zel2Window, "CPU load / ");
     std::printf("zel2's processor graph caption: \"%s\"\n", caption.c_str());
     if (shot) std::printf("screen at the end: %s\n", TRAY_COST_SCREENSHOT);
+    const Row &z = rows[0], &t = rows[1], &b = rows[2];
+    if (z.measured() && t.measured() && b.measured()) {
+        result = {true, z.cpu() * 1000, t.cpu() > 0 ? z.cpu() / t.cpu() : 0, z.residentMb(),
+                  z.residentMb() - b.residentMb()};
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : kDefaultSeconds;
+    traycost::KillOnCloseJob job;
+    if (!job) return Fail("no job object to hold the programs");
+    const auto meter = traycost::SystemProcessMeter();
+
+    std::printf("Keeping a program open, at the High interval (a tick every 500 ms)\n");
+    std::printf("(processor time: user + kernel of each Windows process; RSS: resident set, median of 1 s samples;\n"
+                " explorer's share is common to all: the taskbar draws every program's tray icon)\n");
+    Comparison hidden, shown;
+    if (const int rc = RunHidden(job, *meter, seconds, hidden)) return rc;
+    if (const int rc = RunShown(job, *meter, seconds, shown)) return rc;
+
+    std::printf("\n");
+    if (hidden.measured) {
+        std::printf("hidden in the tray: zel2 CPU %.0f ms = %.2f x bare tray meter (goal <= %.1f x, %s); "
+                    "resident %.1f MB = %+.1f MB over it (goal <= +%.0f MB, %s)\n",
+                    hidden.zel2CpuMs, hidden.ratio, kTrayCpuGoal, Verdict(hidden.ratio <= kTrayCpuGoal),
+                    hidden.zel2Mb, hidden.extraMb, kTrayExtraMemoryGoalMb,
+                    Verdict(hidden.extraMb <= kTrayExtraMemoryGoalMb));
+    } else {
+        std::printf("hidden in the tray: not measured (a program ended?)\n");
+    }
+    if (shown.measured) {
+        std::printf("shown on the RAM panel: zel2 CPU %.0f ms = %.2f x taskmgr (goal <= %.2f x, %s); "
+                    "resident %.1f MB = %+.1f MB over a bare window (goal <= +%.0f MB, %s)\n",
+                    shown.zel2CpuMs, shown.ratio, kShownCpuGoal, Verdict(shown.ratio <= kShownCpuGoal),
+                    shown.zel2Mb, shown.extraMb, kShownExtraMemoryGoalMb,
+                    Verdict(shown.extraMb <= kShownExtraMemoryGoalMb));
+    } else {
+        std::printf("shown on the RAM panel: not measured (a program ended?)\n");
+    }
     return 0;
 }
