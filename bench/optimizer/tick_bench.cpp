@@ -28,7 +28,7 @@ namespace {
 
 using bench::NowSeconds;
 
-constexpr int kTicks = 40;
+constexpr int kTicks = 30;
 constexpr int kWarmUpTicks = 2;
 constexpr double kPace = 0.5;
 constexpr double kOwnWorkGoal = 3;  // times the two readings

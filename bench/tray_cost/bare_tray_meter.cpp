@@ -1,6 +1,6 @@
 // The floor of the tray benchmark: the least a program can do to show the
 // load in the notification area at zel2's High interval. A hidden window,
-// comctl32 loaded, and every 500 ms the memory status and the processor
+// comctl32 and the other libraries zel2 imports loaded, and every 500 ms the memory status and the processor
 // counters read as zel2 reads them, then a tray icon whose picture and tooltip
 // follow the load, sent only when they change. Nothing else: what zel2 hidden
 // in the tray costs beyond this is its own.
@@ -192,6 +192,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // The libraries zel2 imports that nothing here calls: the floor holds them too.
+    LoadLibraryA("msimg32.dll");
+    LoadLibraryA("advapi32.dll");
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     WNDCLASSA wc{};

@@ -1,6 +1,9 @@
 #include "bench/tray_cost/launched_program.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
+#include <cctype>
 
 namespace traycost {
 
@@ -26,6 +29,20 @@ std::vector<HWND> ShownTopLevelWindows(DWORD process) {
     WindowSearch search{process, {}};
     EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::set<std::string> LoadedModules(DWORD process) {
+    std::set<std::string> names;
+    const win32::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE | TH32CS_SNAPMODULE32, process));
+    if (!snapshot) return names;
+    MODULEENTRY32 module{};
+    module.dwSize = sizeof module;
+    for (BOOL more = Module32First(snapshot.get(), &module); more; more = Module32Next(snapshot.get(), &module)) {
+        std::string name = module.szModule;
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        names.insert(name);
+    }
+    return names;
 }
 
 KillOnCloseJob::KillOnCloseJob() : job_(CreateJobObjectA(nullptr, nullptr)) {

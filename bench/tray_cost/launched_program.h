@@ -4,6 +4,7 @@
 // one job that ends them with the benchmark, should it die before its owners.
 #include <windows.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace traycost {
 
 // The shown top-level windows of a process that no other window owns.
 std::vector<HWND> ShownTopLevelWindows(DWORD process);
+
+// The file names of the modules a process has loaded, in lower case; empty when unreadable.
+std::set<std::string> LoadedModules(DWORD process);
 
 // A job whose processes end when its last handle closes.
 class KillOnCloseJob {

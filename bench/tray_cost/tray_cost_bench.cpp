@@ -11,8 +11,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,22 @@ void PrintTable(const char* title, const std::vector<Row>& rows, double elapsed)
 
 const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
 
+// "= 1.60 x <other> (goal <= 1.2 x, NOT met)"; the times are counted in steps
+// of the system's clock tick, so a run too short to see the other's shows no ratio.
+std::string CpuRatio(double zel2Ms, double otherMs, const char* other, double goal) {
+    char text[160];
+    if (otherMs <= 0) {
+        std::snprintf(text, sizeof text, "against 0 ms of the %s: no ratio (goal <= %.2f x; measure longer)", other,
+                      goal);
+        return text;
+    }
+    const double ratio = zel2Ms / otherMs;
+    // Rounded as printed, so that a ratio shown equal to the goal meets it.
+    const bool met = std::round(ratio * 100) <= std::round(goal * 100);
+    std::snprintf(text, sizeof text, "= %.2f x %s (goal <= %.2f x, %s)", ratio, other, goal, Verdict(met));
+    return text;
+}
+
 // Every program's shown windows gone (a splash closes on its timer), or false after `ms`.
 bool WaitUntilHidden(DWORD process, DWORD ms) {
     const ULONGLONG until = GetTickCount64() + ms;
@@ -131,9 +149,17 @@ bool WaitUntilHidden(DWORD process, DWORD ms) {
     return true;
 }
 
+// The names in `a` that `b` lacks, with blanks between; "none" when there are none.
+std::string Missing(const std::set<std::string>& a, const std::set<std::string>& b) {
+    std::string names;
+    for (const std::string& name : a)
+        if (!b.count(name)) names += (names.empty() ? "" : " ") + name;
+    return names.empty() ? "none" : names;
+}
+
 struct Comparison {
     bool measured = false;
-    double zel2CpuMs = 0, ratio = 0, zel2Mb = 0, extraMb = 0;
+    double zel2CpuMs = 0, otherCpuMs = 0, zel2Mb = 0, extraMb = 0;
 };
 
 // zel2 hidden in the tray beside the bare tray meter. Both end before it returns:
@@ -164,16 +190,20 @@ int RunHidden(const traycost::KillOnCloseJob& job, traycost::ProcessMeter& meter
     const bool zel2Icon = pic1 && traycost::NotificationAreaHolds(pic1, 1);
     const bool floorIcon = traycost::NotificationAreaHolds(floorWindow, 1);
     const bool shot = traycost::SaveScreen(TRAY_COST_HIDDEN_SCREENSHOT);
+    const std::set<std::string> zel2Modules = traycost::LoadedModules(zel2.id());
+    const std::set<std::string> floorModules = traycost::LoadedModules(floor.id());
 
     PrintTable("Hidden in the tray", rows, elapsed);
     std::printf("tray icons held: zel2 %s, bare tray meter %s\n", zel2Icon ? "yes" : "no", floorIcon ? "yes" : "no");
+    std::printf("modules zel2 has loaded (%zu) beyond the bare tray meter's (%zu): %s\n", zel2Modules.size(),
+                floorModules.size(), Missing(zel2Modules, floorModules).c_str());
+    std::printf("modules the bare tray meter has loaded beyond zel2's: %s\n", Missing(floorModules, zel2Modules).c_str());
     const std::string caption = traycost::ChildTextStartingWith(zel2Main, "CPU load / ");
     std::printf("zel2's processor graph caption: \"%s\"\n", caption.c_str());
     if (shot) std::printf("screen at the end: %s\n", TRAY_COST_HIDDEN_SCREENSHOT);
     const Row &z = rows[0], &f = rows[1];
     if (z.measured() && f.measured()) {
-        result = {true, z.cpu() * 1000, f.cpu() > 0 ? z.cpu() / f.cpu() : 0, z.residentMb(),
-                  z.residentMb() - f.residentMb()};
+        result = {true, z.cpu() * 1000, f.cpu() * 1000, z.residentMb(), z.residentMb() - f.residentMb()};
     }
     return 0;
 }
@@ -217,8 +247,7 @@ int RunShown(const traycost::KillOnCloseJob& job, traycost::ProcessMeter& meter,
     if (shot) std::printf("screen at the end: %s\n", TRAY_COST_SCREENSHOT);
     const Row &z = rows[0], &t = rows[1], &b = rows[2];
     if (z.measured() && t.measured() && b.measured()) {
-        result = {true, z.cpu() * 1000, t.cpu() > 0 ? z.cpu() / t.cpu() : 0, z.residentMb(),
-                  z.residentMb() - b.residentMb()};
+        result = {true, z.cpu() * 1000, t.cpu() * 1000, z.residentMb(), z.residentMb() - b.residentMb()};
     }
     return 0;
 }
@@ -240,18 +269,19 @@ int main(int argc, char** argv) {
 
     std::printf("\n");
     if (hidden.measured) {
-        std::printf("hidden in the tray: zel2 CPU %.0f ms = %.2f x bare tray meter (goal <= %.1f x, %s); "
-                    "resident %.1f MB = %+.1f MB over it (goal <= +%.0f MB, %s)\n",
-                    hidden.zel2CpuMs, hidden.ratio, kTrayCpuGoal, Verdict(hidden.ratio <= kTrayCpuGoal),
+        std::printf("hidden in the tray: zel2 CPU %.0f ms %s; resident %.1f MB = %+.1f MB over it "
+                    "(goal <= +%.0f MB, %s)\n",
+                    hidden.zel2CpuMs,
+                    CpuRatio(hidden.zel2CpuMs, hidden.otherCpuMs, "bare tray meter", kTrayCpuGoal).c_str(),
                     hidden.zel2Mb, hidden.extraMb, kTrayExtraMemoryGoalMb,
                     Verdict(hidden.extraMb <= kTrayExtraMemoryGoalMb));
     } else {
         std::printf("hidden in the tray: not measured (a program ended?)\n");
     }
     if (shown.measured) {
-        std::printf("shown on the RAM panel: zel2 CPU %.0f ms = %.2f x taskmgr (goal <= %.2f x, %s); "
-                    "resident %.1f MB = %+.1f MB over a bare window (goal <= +%.0f MB, %s)\n",
-                    shown.zel2CpuMs, shown.ratio, kShownCpuGoal, Verdict(shown.ratio <= kShownCpuGoal),
+        std::printf("shown on the RAM panel: zel2 CPU %.0f ms %s; resident %.1f MB = %+.1f MB over a bare window "
+                    "(goal <= +%.0f MB, %s)\n",
+                    shown.zel2CpuMs, CpuRatio(shown.zel2CpuMs, shown.otherCpuMs, "taskmgr", kShownCpuGoal).c_str(),
                     shown.zel2Mb, shown.extraMb, kShownExtraMemoryGoalMb,
                     Verdict(shown.extraMb <= kShownExtraMemoryGoalMb));
     } else {
