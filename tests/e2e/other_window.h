@@ -25,9 +25,16 @@ public:
     }
     HWND hwnd() const { return hwnd_; }
     // In front of every other window; whether it got there.
+    // Asked again while it is not there yet: on a loaded machine the switch
+    // away from the program last brought forward may not have settled.
     bool BringToFront() {
-        SetForegroundWindow(hwnd_);
-        return testsupport::PumpUntil([this] { return GetForegroundWindow() == hwnd_; }, 10000);
+        return testsupport::PumpUntil(
+            [this] {
+                if (GetForegroundWindow() == hwnd_) return true;
+                SetForegroundWindow(hwnd_);
+                return GetForegroundWindow() == hwnd_;
+            },
+            10000);
     }
 
 private:
