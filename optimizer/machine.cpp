@@ -1,6 +1,7 @@
 #include "optimizer/machine.h"
 
 #include "metrics/os_family.h"
+#include "optimizer/queued_notify_area.h"
 #include "win32/do_events.h"
 #include "win32/program_path.h"
 
@@ -23,7 +24,7 @@ const Machine& Real() {
         .registry = &store::SystemRegistry::Instance(),
         .beeper = &win32::SystemBeeper::Instance(),
         .files = &store::SystemFileSteps::Instance(),
-        .notifyArea = &SystemNotifyArea::Instance(),
+        .notifyArea = &SystemQueuedNotifyArea(),
         .yield = [] { win32::DoEvents(); },
         .programFolder = [] { return win32::ProgramFolder(); },
         .programFile = [] { return win32::ProgramFile(); },

@@ -1,0 +1,65 @@
+#include "optimizer/queued_notify_area.h"
+
+#include <cstring>
+
+namespace optimizer {
+
+QueuedNotifyArea::QueuedNotifyArea(NotifyArea& to) : to_(to), thread_([this] { Run(); }) {}
+
+QueuedNotifyArea::~QueuedNotifyArea() {
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+bool QueuedNotifyArea::Notify(DWORD message, NOTIFYICONDATAA& data) {
+    {
+        std::lock_guard lock(mutex_);
+        Change* last = queue_.empty() ? nullptr : &queue_.back();
+        if (message == NIM_MODIFY && last && last->message == NIM_MODIFY && last->data.hWnd == data.hWnd &&
+            last->data.uID == data.uID) {
+            // Not handed on yet: the newer change replaces it and keeps what it changed.
+            NOTIFYICONDATAA merged = last->data;
+            if (data.uFlags & NIF_ICON) merged.hIcon = data.hIcon;
+            if (data.uFlags & NIF_TIP) std::memcpy(merged.szTip, data.szTip, sizeof merged.szTip);
+            if (data.uFlags & NIF_MESSAGE) merged.uCallbackMessage = data.uCallbackMessage;
+            merged.uFlags |= data.uFlags;
+            last->data = merged;
+        } else {
+            queue_.push_back({message, data});
+        }
+    }
+    changed_.notify_all();
+    return true;
+}
+
+void QueuedNotifyArea::Flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && !sending_; });
+}
+
+void QueuedNotifyArea::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return ending_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // ending, and all handed on
+        Change change = queue_.front();
+        queue_.pop_front();
+        sending_ = true;
+        lock.unlock();
+        to_.Notify(change.message, change.data);
+        lock.lock();
+        sending_ = false;
+        changed_.notify_all();
+    }
+}
+
+NotifyArea& SystemQueuedNotifyArea() {
+    static QueuedNotifyArea area(SystemNotifyArea::Instance());
+    return area;
+}
+
+}  // namespace optimizer
