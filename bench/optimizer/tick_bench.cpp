@@ -19,6 +19,7 @@
 #include "bench/common/bench_util.h"
 #include "metrics/mem_status.h"
 #include "optimizer/controller.h"
+#include "optimizer/queued_notify_area.h"
 #include "optimizer/ramdef.h"
 #include "optimizer/translation.h"
 #include "optimizer/tray_icon.h"
@@ -203,9 +204,12 @@ int main() {
     TimedNotifyArea tray(GetCurrentThreadId());
     TimedMemorySource memory;
     double samplerSeconds = 0;
+    // Behind the queue, as the program's own notification area is: the calls
+    // that still reach the taskbar on the tick's thread are the tick's waits.
+    optimizer::QueuedNotifyArea queued(tray);
     optimizer::ControllerSeams seams;
     seams.yield = [] {};  // the yields are not the tick's own work
-    seams.notifyArea = &tray;
+    seams.notifyArea = &queued;
     seams.memory = &memory;
     // The optimizer window's own start-up, as the program runs it.
     app::StartupSeams startup;
