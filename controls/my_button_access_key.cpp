@@ -2,26 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <vector>
+
+#include "win32/do_events.h"
 
 namespace controls {
 
 namespace {
-
-// Unhooks when the last target goes.
-class MessageHook {
-public:
-    explicit MessageHook(HOOKPROC proc) : hook_(SetWindowsHookExA(WH_GETMESSAGE, proc, nullptr, GetCurrentThreadId())) {}
-    MessageHook(const MessageHook&) = delete;
-    MessageHook& operator=(const MessageHook&) = delete;
-    ~MessageHook() {
-        if (hook_) UnhookWindowsHookEx(hook_);
-    }
-
-private:
-    HHOOK hook_;
-};
 
 // Buttons live and die on the user-interface thread only.
 std::vector<const AccessKeyTarget*>& Targets() {
@@ -29,18 +16,9 @@ std::vector<const AccessKeyTarget*>& Targets() {
     return targets;
 }
 
-std::unique_ptr<MessageHook>& Hook() {
-    static std::unique_ptr<MessageHook> hook;
-    return hook;
-}
-
-LRESULT CALLBACK OnGetMessage(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && wParam == PM_REMOVE) {
-        auto* msg = reinterpret_cast<MSG*>(lParam);
-        if (msg->message == WM_SYSCHAR && FocusByAccessKey(msg->hwnd, static_cast<char>(msg->wParam)))
-            msg->message = WM_NULL;  // consumed: no menu beep, no second handler
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+// Taken, the keystroke goes no further: no menu beep, no second handler.
+bool TakeAccessKey(const MSG& msg) {
+    return msg.message == WM_SYSCHAR && FocusByAccessKey(msg.hwnd, static_cast<char>(msg.wParam));
 }
 
 }  // namespace
@@ -57,13 +35,13 @@ char ScanAccessKey(std::string_view text, char previous) {
 
 void RegisterAccessKeyTarget(const AccessKeyTarget* target) {
     Targets().push_back(target);
-    if (!Hook()) Hook() = std::make_unique<MessageHook>(OnGetMessage);
+    win32::SetMessageFilter(TakeAccessKey);
 }
 
 void UnregisterAccessKeyTarget(const AccessKeyTarget* target) {
     auto& targets = Targets();
     targets.erase(std::remove(targets.begin(), targets.end(), target), targets.end());
-    if (targets.empty()) Hook().reset();
+    if (targets.empty()) win32::SetMessageFilter(nullptr);
 }
 
 bool FocusByAccessKey(HWND from, char ch) {

@@ -19,9 +19,10 @@ struct AccessKeyTarget {
     std::function<char()> key;
 };
 
-// While at least one target is registered, Alt + key in this thread moves the
-// focus to the first visible, enabled target with that key under the same
-// top-level window as the message's window; the keystroke is then consumed.
+// While at least one target is registered, Alt + key taken by the program's
+// loops in this thread (the main loop and DoEvents) moves the focus to the
+// first visible, enabled target with that key under the same top-level window
+// as the message's window; the keystroke is then consumed.
 void RegisterAccessKeyTarget(const AccessKeyTarget* target);
 void UnregisterAccessKeyTarget(const AccessKeyTarget* target);
 

@@ -4,6 +4,7 @@
 
 #include "win32/colour.h"
 #include "win32/gdi.h"
+#include "win32/window.h"
 #include "win32/rounding.h"
 
 namespace controls {
@@ -146,7 +147,7 @@ void ProgBar::Rescale() {
 }
 
 void ProgBar::Repaint() {
-    if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+    win32::InvalidateShown(hwnd());
 }
 
 int ProgBar::BarPixels() const {

@@ -4,6 +4,7 @@
 
 #include "win32/colour.h"
 #include "win32/rounding.h"
+#include "win32/window.h"
 
 namespace controls {
 
@@ -112,7 +113,7 @@ void XGraphMeter::Resize() {
     image_.Resize(nullptr, client.right - client.left, client.bottom - client.top);
     FillCorners(image_, 0, 0, image_.width() - 1, image_.height() - 1, win32::ResolveColour(backColor_));
     steadyPixels_ = 0;
-    if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+    win32::InvalidateShown(hwnd());
 }
 
 void XGraphMeter::Update(std::int32_t value) {
@@ -148,7 +149,7 @@ void XGraphMeter::Update(std::int32_t value) {
     ScrollBy(image_, -step);
     FillCorners(image_, w, h, left, 0, back);
     if (bar) FillCorners(image_, w, y1, left, y2, fore);
-    if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+    win32::InvalidateShown(hwnd());
 }
 
 void XGraphMeter::WriteProperties(PropertyBag& bag) const {

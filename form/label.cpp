@@ -8,6 +8,7 @@
 #include "form/container.h"
 #include "win32/colour.h"
 #include "win32/gdi.h"
+#include "win32/window.h"
 
 namespace form {
 
@@ -15,13 +16,13 @@ void Label::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     FitText();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    win32::InvalidateShown(hwnd());
 }
 
 void Label::SetForeColor(std::uint32_t colour) {
     if (colour == fore_) return;
     fore_ = colour;
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    win32::InvalidateShown(hwnd());
 }
 
 namespace {
@@ -61,20 +62,32 @@ void Label::MoveBy(int dx) {
     SetWindowPos(hwnd(), nullptr, r.left + dx, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+namespace {
+
+// Texts are measured on one memory DC kept for the program's life: it measures
+// as the screen does, without a window's DC, whose font selection asks the
+// display server for its settings at every change of a caption.
+HDC MeasuringDC() {
+    static const win32::MemoryDC dc;
+    return dc.get();
+}
+
+}  // namespace
+
 void Label::FitText() {
     const int formWidth = layoutBox_.right - layoutBox_.left, height = layoutBox_.bottom - layoutBox_.top;
     const int frame = border_ ? 2 : 0;
     int width = formWidth;
     lineWidth_ = 0;
     {
-        win32::WindowDC dc(hwnd());
-        win32::SelectScope font(dc.get(), font_);
+        HDC dc = MeasuringDC();
+        win32::SelectScope font(dc, font_);
         TEXTMETRICA tm{};
-        GetTextMetricsA(dc.get(), &tm);
+        GetTextMetricsA(dc, &tm);
         // A box with room for two lines or more is meant to wrap.
         if (height - frame < 2 * tm.tmHeight) {
             RECT line{0, 0, 0, 0};
-            DrawTextA(dc.get(), caption_.c_str(), -1, &line, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            DrawTextA(dc, caption_.c_str(), -1, &line, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
             lineWidth_ = line.right - line.left + frame;
             width = std::max(formWidth, lineWidth_);
         }

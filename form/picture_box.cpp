@@ -1,6 +1,7 @@
 #include "form/picture_box.h"
 
 #include "win32/gdi.h"
+#include "win32/window.h"
 
 namespace form {
 
@@ -17,7 +18,7 @@ void PictureBox::Create(HWND parent, int x, int y, int width, int height, int id
 
 void PictureBox::SetPicture(win32::PicturePtr picture) {
     picture_ = std::move(picture);
-    if (hwnd()) InvalidateRect(hwnd(), nullptr, TRUE);
+    win32::InvalidateShown(hwnd(), true);
 }
 
 void PictureBox::Paint(HDC dc) const {

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "win32/window.h"
+
 namespace form {
 
 void Control::SetEnabled(bool enabled) {
     if (enabled == Enabled()) return;
     EnableWindow(hwnd_, enabled);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    win32::InvalidateShown(hwnd_, true);
 }
 
 std::string Control::Text() const {

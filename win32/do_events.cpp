@@ -1,8 +1,14 @@
 #include "win32/do_events.h"
 
-#include <windows.h>
-
 namespace win32 {
+
+namespace {
+thread_local MessageFilter filter = nullptr;
+}
+
+void SetMessageFilter(MessageFilter f) { filter = f; }
+
+bool FilterMessage(const MSG& msg) { return filter && filter(msg); }
 
 void DoEvents() {
     MSG msg;
@@ -11,6 +17,7 @@ void DoEvents() {
             PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
             return;
         }
+        if (FilterMessage(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

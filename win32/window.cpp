@@ -2,6 +2,10 @@
 
 namespace win32 {
 
+void InvalidateShown(HWND window, bool erase) {
+    if (window && IsWindowVisible(window)) InvalidateRect(window, nullptr, erase ? TRUE : FALSE);
+}
+
 Window::~Window() {
     if (hwnd_) {
         HWND hwnd = hwnd_;

@@ -6,6 +6,12 @@
 
 namespace win32 {
 
+// Marks a window for repainting, when it is shown. A window that is not on the
+// screen (hidden itself, or under a hidden parent) is painted whole when it
+// comes back, so marking it would only cost a trip to the system; the value
+// it shows is kept by its owner either way.
+void InvalidateShown(HWND window, bool erase = false);
+
 class Window {
 public:
     Window() = default;

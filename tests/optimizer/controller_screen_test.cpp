@@ -74,6 +74,22 @@ TEST_F(TickOnScreen, NewMemoryLoadRedrawsTheChangedMemoryFiguresOnly) {
     ExpectPendingExactly({"LabRAM", "LabRAMf", "LabMEMf", "PB2", "gm2"});
 }
 
+// Hidden in the tray, the ticks keep every figure but ask nothing of the
+// screen; shown again, the window is drawn whole, so every figure of the
+// hidden ticks comes on screen.
+TEST_F(TickOnScreen, HiddenTicksAskForNoDrawingAndShowingDrawsEveryFigureAnew) {
+    Steady(40, 10);
+    ShowWindow(window->hwnd(), SW_HIDE);
+    SetCpu(30);
+    memory.SetLoad(48);
+    Tick();
+    EXPECT_EQ(window->Named<optimizer::Label>("LabCPU").Caption(), "CPU used:    30%");
+    ShowWindow(window->hwnd(), SW_SHOWNOACTIVATE);
+    win32::Region pending = PendingRepaint(window->hwnd());
+    for (const char* name : {"LabCPU", "PB4", "gm1", "LabRAM", "LabRAMf", "LabMEMf", "PB2", "gm2"})
+        EXPECT_TRUE(Covers(pending.get(), ClientIn(window->ControlWindow(name), window->hwnd()))) << name;
+}
+
 TEST_F(TickOnScreen, TenThousandTicksLeaveNoGdiObjectBehind) {
     Start();
     window->Named<optimizer::Label>("LabAggiorna").SetVisible(false);

@@ -10,6 +10,7 @@
 
 #include "controls/my_button.h"
 #include "controls/my_button_access_key.h"
+#include "win32/do_events.h"
 #include "tests/controls/button/button_host.h"
 
 namespace {
@@ -203,13 +204,8 @@ TEST_F(ButtonProperties, TextWithoutAMarkKeepsThePreviousAccessKey) {
     EXPECT_EQ(b->AccessKey(), 'A');
 }
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
+// The program's own yield: its loops are where access keys are taken.
+void Pump() { win32::DoEvents(); }
 
 TEST_F(ButtonProperties, AltWithTheAccessKeyMovesTheFocusToTheButton) {
     auto first = Make(MyButton::NewControlProperties("First"));
