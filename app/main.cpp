@@ -2,6 +2,7 @@
 // brings up the optimizer window; the program ends when the main window goes.
 #include <windows.h>
 #include <commctrl.h>
+#include <imm.h>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -11,6 +12,9 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     SetProcessDPIAware();  // layout is in twips, converted with the real DPI
+    // Nothing here takes typed text: no thread needs an input method window,
+    // whose first activation would load COM and keep it for the program's life.
+    ImmDisableIME(static_cast<DWORD>(-1));
     // A second copy ends at once and silently, before it makes any window.
     win32::SingleInstance instance("Korvane2.zel2");
     if (instance.AlreadyRunning()) return 0;
