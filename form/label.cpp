@@ -1,7 +1,5 @@
 #include "form/label.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <string>
 
@@ -25,18 +23,21 @@ void Label::SetForeColor(std::uint32_t colour) {
     win32::InvalidateShown(hwnd());
 }
 
-namespace {
-constexpr const char* kLabelProperty = "KorvaneLabel";
-}
-
+// The window's own procedure and user data hold the label: both are read
+// without a trip to the system, where a window property or the common
+// controls' subclassing (which keeps its chain in one) would cost one for
+// every message, a paint included.
 void Label::Subclass() {
-    SetWindowSubclass(hwnd(), SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
-    SetPropA(hwnd(), kLabelProperty, this);
+    SetWindowLongPtrA(hwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
     FitText();
 }
 
 Label* Label::FromWindow(HWND window) {
-    return window ? static_cast<Label*>(GetPropA(window, kLabelProperty)) : nullptr;
+    if (!window || GetWindowLongPtrA(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&SubclassProc))
+        return nullptr;
+    return reinterpret_cast<Label*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 RECT Label::PlacedBox() const {
@@ -102,8 +103,8 @@ void Label::FitText() {
 
 namespace {
 
-// The caption as the window text messages want it: the subclass procedure
-// receives them in the character set of the procedure chain.
+// The caption as the window text messages want it: the procedure receives
+// them in the character set of the window.
 std::wstring Wide(const std::string& text) {
     std::wstring wide(text.size(), L'\0');
     const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
@@ -134,9 +135,9 @@ LRESULT CopyText(const std::basic_string<Char>& text, WPARAM size, LPARAM buffer
 
 }  // namespace
 
-LRESULT CALLBACK Label::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR self) {
-    auto* label = reinterpret_cast<Label*>(self);
+LRESULT CALLBACK Label::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* label = reinterpret_cast<Label*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    const WNDPROC original = label->original_;
     const bool wide = IsWindowUnicode(hwnd) != FALSE;
     switch (message) {
     case WM_GETTEXT:
@@ -158,13 +159,13 @@ LRESULT CALLBACK Label::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         return 0;
     }
     case WM_NCDESTROY:
-        RemovePropA(hwnd, kLabelProperty);
-        RemoveWindowSubclass(hwnd, SubclassProc, id);
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
         break;
     default:
         break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcA(original, hwnd, message, wParam, lParam);
 }
 
 void Label::Draw(const DRAWITEMSTRUCT& item) const {

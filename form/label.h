@@ -54,8 +54,7 @@ public:
 
 private:
     RECT PlacedBox() const;
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR self);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     Container& container_;
     HFONT font_;
     std::uint32_t fore_;
@@ -64,7 +63,8 @@ private:
     bool border_;
     std::string caption_;
     RECT layoutBox_;
-    int lineWidth_ = 0;  // the caption's width on one line, its border included; 0 when the box wraps
+    int lineWidth_ = 0;
+    WNDPROC original_ = nullptr;  // the static control's own procedure  // the caption's width on one line, its border included; 0 when the box wraps
 };
 
 }  // namespace form
