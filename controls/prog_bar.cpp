@@ -147,7 +147,7 @@ void ProgBar::Rescale() {
 }
 
 void ProgBar::Repaint() {
-    win32::InvalidateShown(hwnd());
+    repaint_.Mark(hwnd());
 }
 
 int ProgBar::BarPixels() const {
@@ -202,6 +202,7 @@ LRESULT ProgBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ProgBar::ProgBar_Paint() {
+    if (repaint_.PaintMarked(hwnd(), [this](HDC dc) { PaintContent(dc); })) return;
     win32::PaintDC paint(hwnd());
     PaintContent(paint.get());
 }

@@ -72,6 +72,7 @@ private:
     int borderStyle_ = 0;
     float logicalSize_ = 0.0f;  // Max - Min in single precision, the drawing scale
     bool pressed_ = false;
+    win32::ContentRepaint repaint_;
 };
 
 }  // namespace controls

@@ -113,7 +113,7 @@ void XGraphMeter::Resize() {
     image_.Resize(nullptr, client.right - client.left, client.bottom - client.top);
     FillCorners(image_, 0, 0, image_.width() - 1, image_.height() - 1, win32::ResolveColour(backColor_));
     steadyPixels_ = 0;
-    win32::InvalidateShown(hwnd());
+    repaint_.Mark(hwnd());
 }
 
 void XGraphMeter::Update(std::int32_t value) {
@@ -149,7 +149,7 @@ void XGraphMeter::Update(std::int32_t value) {
     ScrollBy(image_, -step);
     FillCorners(image_, w, h, left, 0, back);
     if (bar) FillCorners(image_, w, y1, left, y2, fore);
-    win32::InvalidateShown(hwnd());
+    repaint_.Mark(hwnd());
 }
 
 void XGraphMeter::WriteProperties(PropertyBag& bag) const {
@@ -180,6 +180,7 @@ LRESULT XGraphMeter::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void XGraphMeter::XGraphMeter_Paint() {
+    if (repaint_.PaintMarked(hwnd(), [this](HDC dc) { XGraphMeter_PrintClient(dc); })) return;
     win32::PaintDC paint(hwnd());
     XGraphMeter_PrintClient(paint.get());
 }

@@ -65,6 +65,7 @@ private:
     bool flat_ = false;
     bool inverted_ = false;
     win32::MemoryImage image_;
+    win32::ContentRepaint repaint_;
     // The column the last Update drew, and how many pixels at the right edge
     // are columns like it: once they span the image, another equal column
     // would change nothing (a steady load costs no drawing).

@@ -14,13 +14,13 @@ void Label::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     FitText();
-    win32::InvalidateShown(hwnd());
+    repaint_.Mark(hwnd());
 }
 
 void Label::SetForeColor(std::uint32_t colour) {
     if (colour == fore_) return;
     fore_ = colour;
-    win32::InvalidateShown(hwnd());
+    repaint_.Mark(hwnd());
 }
 
 // The window's own procedure and user data hold the label: both are read
@@ -148,16 +148,12 @@ LRESULT CALLBACK Label::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         if (lParam) label->SetCaption(wide ? Narrow(reinterpret_cast<const wchar_t*>(lParam))
                                            : std::string(reinterpret_cast<const char*>(lParam)));
         return TRUE;
-    case WM_PRINTCLIENT: {
-        DRAWITEMSTRUCT item{};
-        item.CtlType = ODT_STATIC;
-        item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-        item.hwndItem = hwnd;
-        item.hDC = reinterpret_cast<HDC>(wParam);
-        GetClientRect(hwnd, &item.rcItem);
-        label->Draw(item);
+    case WM_PAINT:
+        if (label->repaint_.PaintMarked(hwnd, [&](HDC dc) { label->DrawInto(dc); })) return 0;
+        break;
+    case WM_PRINTCLIENT:
+        label->DrawInto(reinterpret_cast<HDC>(wParam));
         return 0;
-    }
     case WM_NCDESTROY:
         SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
@@ -166,6 +162,16 @@ LRESULT CALLBACK Label::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         break;
     }
     return CallWindowProcA(original, hwnd, message, wParam, lParam);
+}
+
+void Label::DrawInto(HDC dc) const {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd()));
+    item.hwndItem = hwnd();
+    item.hDC = dc;
+    GetClientRect(hwnd(), &item.rcItem);
+    Draw(item);
 }
 
 void Label::Draw(const DRAWITEMSTRUCT& item) const {

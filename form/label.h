@@ -12,6 +12,7 @@
 
 #include "form/layout.h"
 #include "form/std_controls.h"
+#include "win32/window.h"
 
 namespace form {
 
@@ -32,6 +33,8 @@ public:
     void SetForeColor(std::uint32_t colour);
 
     void Draw(const DRAWITEMSTRUCT& item) const;
+    // Draws the whole label into `dc`, whose origin is the label's top left.
+    void DrawInto(HDC dc) const;
     // Takes over the window's text and lets the label draw itself into a given
     // DC (WM_PRINTCLIENT), for rendering the window off screen exactly as it shows.
     void Subclass();
@@ -64,7 +67,8 @@ private:
     std::string caption_;
     RECT layoutBox_;
     int lineWidth_ = 0;
-    WNDPROC original_ = nullptr;  // the static control's own procedure  // the caption's width on one line, its border included; 0 when the box wraps
+    WNDPROC original_ = nullptr;  // the static control's own procedure
+    win32::ContentRepaint repaint_;  // the caption's width on one line, its border included; 0 when the box wraps
 };
 
 }  // namespace form
