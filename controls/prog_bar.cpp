@@ -4,7 +4,6 @@
 
 #include "win32/colour.h"
 #include "win32/gdi.h"
-#include "win32/window.h"
 #include "win32/rounding.h"
 
 namespace controls {
@@ -202,7 +201,6 @@ LRESULT ProgBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ProgBar::ProgBar_Paint() {
-    if (repaint_.PaintMarked(hwnd(), [this](HDC dc) { PaintContent(dc); })) return;
     win32::PaintDC paint(hwnd());
     PaintContent(paint.get());
 }

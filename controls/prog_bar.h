@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "controls/property_bag.h"
+#include "win32/content_repaint.h"
 #include "win32/event.h"
 #include "win32/window.h"
 
@@ -72,7 +73,7 @@ private:
     int borderStyle_ = 0;
     float logicalSize_ = 0.0f;  // Max - Min in single precision, the drawing scale
     bool pressed_ = false;
-    win32::ContentRepaint repaint_;
+    win32::ContentRepaint repaint_{[this](HDC dc) { PaintContent(dc); }};
 };
 
 }  // namespace controls

@@ -4,7 +4,6 @@
 
 #include "win32/colour.h"
 #include "win32/rounding.h"
-#include "win32/window.h"
 
 namespace controls {
 
@@ -180,7 +179,6 @@ LRESULT XGraphMeter::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void XGraphMeter::XGraphMeter_Paint() {
-    if (repaint_.PaintMarked(hwnd(), [this](HDC dc) { XGraphMeter_PrintClient(dc); })) return;
     win32::PaintDC paint(hwnd());
     XGraphMeter_PrintClient(paint.get());
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "controls/property_bag.h"
+#include "win32/content_repaint.h"
 #include "win32/memory_image.h"
 #include "win32/window.h"
 
@@ -65,7 +66,7 @@ private:
     bool flat_ = false;
     bool inverted_ = false;
     win32::MemoryImage image_;
-    win32::ContentRepaint repaint_;
+    win32::ContentRepaint repaint_{[this](HDC dc) { XGraphMeter_PrintClient(dc); }};
     // The column the last Update drew, and how many pixels at the right edge
     // are columns like it: once they span the image, another equal column
     // would change nothing (a steady load costs no drawing).

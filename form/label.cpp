@@ -6,7 +6,6 @@
 #include "form/container.h"
 #include "win32/colour.h"
 #include "win32/gdi.h"
-#include "win32/window.h"
 
 namespace form {
 
@@ -148,9 +147,6 @@ LRESULT CALLBACK Label::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         if (lParam) label->SetCaption(wide ? Narrow(reinterpret_cast<const wchar_t*>(lParam))
                                            : std::string(reinterpret_cast<const char*>(lParam)));
         return TRUE;
-    case WM_PAINT:
-        if (label->repaint_.PaintMarked(hwnd, [&](HDC dc) { label->DrawInto(dc); })) return 0;
-        break;
     case WM_PRINTCLIENT:
         label->DrawInto(reinterpret_cast<HDC>(wParam));
         return 0;

@@ -12,7 +12,7 @@
 
 #include "form/layout.h"
 #include "form/std_controls.h"
-#include "win32/window.h"
+#include "win32/content_repaint.h"
 
 namespace form {
 
@@ -68,7 +68,7 @@ private:
     RECT layoutBox_;
     int lineWidth_ = 0;
     WNDPROC original_ = nullptr;  // the static control's own procedure
-    win32::ContentRepaint repaint_;  // the caption's width on one line, its border included; 0 when the box wraps
+    win32::ContentRepaint repaint_{[this](HDC dc) { DrawInto(dc); }};  // the caption's width on one line, its border included; 0 when the box wraps
 };
 
 }  // namespace form

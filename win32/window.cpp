@@ -6,12 +6,6 @@ void InvalidateShown(HWND window, bool erase) {
     if (window && IsWindowVisible(window)) InvalidateRect(window, nullptr, erase ? TRUE : FALSE);
 }
 
-void ContentRepaint::Mark(HWND window) {
-    if (!window || !IsWindowVisible(window)) return;
-    marked_ = true;
-    InvalidateRect(window, nullptr, FALSE);
-}
-
 Window::~Window() {
     if (hwnd_) {
         HWND hwnd = hwnd_;

@@ -12,34 +12,6 @@ namespace win32 {
 // it shows is kept by its owner either way.
 void InvalidateShown(HWND window, bool erase = false);
 
-// A control's content that the program changed, repainted at the next
-// WM_PAINT through a window DC and a validation of its client area: two trips
-// to the system, where BeginPaint and EndPaint take five (the caret hidden and
-// shown again, two looks at the update region, the visible region). Should the
-// system want more at the same time (the frame of a window just shown), the
-// rest stays invalid and the next WM_PAINT is an ordinary one.
-class ContentRepaint {
-public:
-    // The client area is to be drawn again (nothing happens while not shown).
-    void Mark(HWND window);
-    // At WM_PAINT: draws the whole client area with `paint` and returns true
-    // when only Mark asked for this paint; false when an ordinary paint is due.
-    template <class Paint>
-    bool PaintMarked(HWND window, Paint&& paint) {
-        if (!marked_) return false;
-        marked_ = false;
-        HDC dc = GetDC(window);
-        if (!dc) return false;
-        paint(dc);
-        ReleaseDC(window, dc);
-        ValidateRect(window, nullptr);
-        return true;
-    }
-
-private:
-    bool marked_ = false;
-};
-
 class Window {
 public:
     Window() = default;

@@ -23,6 +23,7 @@
 #include "optimizer/ramdef.h"
 #include "optimizer/translation.h"
 #include "optimizer/tray_icon.h"
+#include "win32/content_repaint.h"
 #include "win32/do_events.h"
 
 namespace {
@@ -147,6 +148,8 @@ TickSums RunTicks(optimizer::Controller& controller, HWND window, const Probes& 
         const double readings = probes.memory->seconds + *probes.samplerSeconds;
         const TimedNotifyArea::Calls taskbar = probes.tray->TakeOnTickThread();
         start = NowSeconds();
+        // The program's paint pass for the controls the tick changed, then any paint the system wants.
+        win32::ContentRepaint::PaintPending();
         RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         const double paint = NowSeconds() - start;
         const long elsewhere = probes.tray->TakeElsewhere().calls;

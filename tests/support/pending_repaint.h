@@ -1,12 +1,14 @@
 #pragma once
 // What the screen will draw again: the update regions that a change leaves
-// on a shown window and its children. Rendering through WM_PRINTCLIENT shows
+// on a shown window and its children, and the controls marked for the
+// program's next paint pass. Rendering through WM_PRINTCLIENT shows
 // a control's new look even when the control forgot to invalidate itself;
 // these show whether the screen would follow. The system keeps update regions
 // only for windows on screen (under Wine nothing at all for hidden ones), so
 // the window must be a shown top-level window or lie in one.
 #include <windows.h>
 
+#include "win32/content_repaint.h"
 #include "win32/gdi.h"
 
 namespace testsupport {
@@ -33,17 +35,26 @@ private:
 // Paints whatever is pending, then marks `window` and all its children as up to
 // date, so that any update region seen afterwards comes from what follows.
 inline void ValidateAll(HWND window) {
+    win32::ContentRepaint::PaintPending();
     UpdateWindow(window);
     RedrawWindow(window, nullptr, nullptr, RDW_VALIDATE | RDW_NOERASE | RDW_ALLCHILDREN);
 }
 
 // The part of `window`'s client area that the next paint will draw again: its
-// own update region and those of its visible descendants, in its client coordinates.
+// own update region and those of its visible descendants, and the client
+// areas of those marked for the paint pass, in its client coordinates.
 inline win32::Region PendingRepaint(HWND window) {
     win32::Region all(CreateRectRgn(0, 0, 0, 0));
     win32::Region own(CreateRectRgn(0, 0, 0, 0));
     GetUpdateRgn(window, own.get(), FALSE);
     CombineRgn(all.get(), all.get(), own.get(), RGN_OR);
+    for (HWND marked : win32::ContentRepaint::Pending()) {
+        if (marked != window) continue;
+        RECT client{};
+        GetClientRect(marked, &client);
+        win32::Region whole(CreateRectRgnIndirect(&client));
+        CombineRgn(all.get(), all.get(), whole.get(), RGN_OR);
+    }
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child)) continue;
         win32::Region below = PendingRepaint(child);

@@ -1,5 +1,5 @@
 // A change that alters what a gauge or a meter shows must reach the screen:
-// the control invalidates its whole inner area. The pixel tests render through
+// the control has its whole inner area drawn again. The pixel tests render through
 // WM_PRINTCLIENT and would pass with a frozen screen.
 #include <gtest/gtest.h>
 
