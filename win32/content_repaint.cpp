@@ -28,13 +28,11 @@ protected:
 
 struct Pass {
     std::vector<ContentRepaint*> marked;
-    PassWindow* window = nullptr;
+    PassWindow window;
 };
 
 Pass& ThisThreadsPass() {
     thread_local Pass pass;
-    thread_local PassWindow window;
-    pass.window = &window;
     return pass;
 }
 
@@ -53,7 +51,7 @@ void ContentRepaint::Mark(HWND window) {
     if (queued) return;
     Pass& pass = ThisThreadsPass();
     pass.marked.push_back(this);
-    if (pass.marked.size() == 1) PostMessageA(pass.window->hwnd(), kPaintPass, 0, 0);
+    if (pass.marked.size() == 1) PostMessageA(pass.window.hwnd(), kPaintPass, 0, 0);
 }
 
 std::vector<HWND> ContentRepaint::Pending() {
