@@ -3,9 +3,8 @@
 // painting when transparent, with the form's font, colours, alignment and
 // border. The caption lives here and the window answers WM_GETTEXT from it
 // (screen readers and automation ask the window): a set that changes it costs
-// a measure of the text and one invalidation, no trip through the system's
-// text and no immediate repaint of the static control, and a set that changes
-// nothing costs nothing. Readers in
+// a measure of the text and a place in the next paint pass, no trip through
+// the system's text, and a set that changes nothing costs nothing. Readers in
 // other processes send WM_GETTEXT; GetWindowText from outside would give the
 // form's text.
 #include <cstdint>
