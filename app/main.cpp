@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "shell/zel_splash.h"
 #include "win32/do_events.h"
+#include "win32/thread_stack.h"
 #include "win32/single_instance.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -30,11 +31,18 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (!loaded) return 1;
 
     MSG msg;
+    bool started = false;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (win32::FilterMessage(msg)) continue;
         if (main.hwnd() && IsDialogMessageA(main.hwnd(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
+        if (!started && !splash.IsOpen()) {
+            // Start-up, up to the splash's going, was the deepest the main
+            // thread goes; a tick uses a small part of that.
+            started = true;
+            win32::ReleaseUnusedStack();
+        }
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "win32/thread_stack.h"
+
 namespace optimizer {
 
 QueuedNotifyArea::QueuedNotifyArea(NotifyArea& to) : to_(to), thread_([this] { Run(); }) {}
@@ -42,6 +44,8 @@ void QueuedNotifyArea::Flush() {
 }
 
 void QueuedNotifyArea::Run() {
+    // The thread waits almost all its life and hands on a few bytes at a time.
+    win32::ReleaseUnusedStack();
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return ending_ || !queue_.empty(); });
