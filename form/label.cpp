@@ -5,6 +5,7 @@
 
 #include "form/container.h"
 #include "win32/colour.h"
+#include "win32/font.h"
 #include "win32/gdi.h"
 
 namespace form {
@@ -62,26 +63,13 @@ void Label::MoveBy(int dx) {
     SetWindowPos(hwnd(), nullptr, r.left + dx, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-namespace {
-
-// Texts are measured on one memory DC kept for the program's life: it measures
-// as the screen does, without a window's DC, whose font selection asks the
-// display server for its settings at every change of a caption.
-HDC MeasuringDC() {
-    static const win32::MemoryDC dc;
-    return dc.get();
-}
-
-}  // namespace
-
 void Label::FitText() {
     const int formWidth = layoutBox_.right - layoutBox_.left, height = layoutBox_.bottom - layoutBox_.top;
     const int frame = border_ ? 2 : 0;
     int width = formWidth;
     lineWidth_ = 0;
     {
-        HDC dc = MeasuringDC();
-        win32::SelectScope font(dc, font_);
+        HDC dc = win32::MeasuringDC(font_);
         TEXTMETRICA tm{};
         GetTextMetricsA(dc, &tm);
         // A box with room for two lines or more is meant to wrap.

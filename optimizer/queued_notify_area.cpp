@@ -6,20 +6,37 @@
 
 namespace optimizer {
 
+class QueuedNotifyArea::Lock {
+public:
+    explicit Lock(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() { ReleaseSRWLockExclusive(&lock_); }
+
+private:
+    SRWLOCK& lock_;
+};
+
+// Called with the lock held; returns with it held.
+template <class Ready>
+void QueuedNotifyArea::WaitUntil(Ready ready) {
+    while (!ready()) SleepConditionVariableSRW(&changed_, &mutex_, INFINITE, 0);
+}
+
 QueuedNotifyArea::QueuedNotifyArea(NotifyArea& to) : to_(to), thread_([this] { Run(); }) {}
 
 QueuedNotifyArea::~QueuedNotifyArea() {
     {
-        std::lock_guard lock(mutex_);
+        Lock lock(mutex_);
         ending_ = true;
     }
-    changed_.notify_all();
+    WakeAll();
     thread_.join();
 }
 
 bool QueuedNotifyArea::Notify(DWORD message, NOTIFYICONDATAA& data) {
     {
-        std::lock_guard lock(mutex_);
+        Lock lock(mutex_);
         Change* last = queue_.empty() ? nullptr : &queue_.back();
         if (message == NIM_MODIFY && last && last->message == NIM_MODIFY && last->data.hWnd == data.hWnd &&
             last->data.uID == data.uID) {
@@ -34,30 +51,30 @@ bool QueuedNotifyArea::Notify(DWORD message, NOTIFYICONDATAA& data) {
             queue_.push_back({message, data});
         }
     }
-    changed_.notify_all();
+    WakeAll();
     return true;
 }
 
 void QueuedNotifyArea::Flush() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return queue_.empty() && !sending_; });
+    Lock lock(mutex_);
+    WaitUntil([this] { return queue_.empty() && !sending_; });
 }
 
 void QueuedNotifyArea::Run() {
     // The thread waits almost all its life and hands on a few bytes at a time.
     win32::ReleaseUnusedStack();
-    std::unique_lock lock(mutex_);
+    Lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return ending_ || !queue_.empty(); });
+        WaitUntil([this] { return ending_ || !queue_.empty(); });
         if (queue_.empty()) return;  // ending, and all handed on
         Change change = queue_.front();
         queue_.pop_front();
         sending_ = true;
-        lock.unlock();
+        ReleaseSRWLockExclusive(&mutex_);
         to_.Notify(change.message, change.data);
-        lock.lock();
+        AcquireSRWLockExclusive(&mutex_);
         sending_ = false;
-        changed_.notify_all();
+        WakeAll();
     }
 }
 

@@ -8,9 +8,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <thread>
 
 #include "optimizer/tray_icon.h"
@@ -37,9 +35,16 @@ private:
     };
     void Run();
 
+    // The system's own lock and condition: under Wine a wake costs no trip to
+    // the server, where the runtime's condition variable costs two a change.
+    class Lock;
+    template <class Ready>
+    void WaitUntil(Ready ready);
+    void WakeAll() { WakeAllConditionVariable(&changed_); }
+
     NotifyArea& to_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
+    SRWLOCK mutex_ = SRWLOCK_INIT;
+    CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;
     std::deque<Change> queue_;
     bool sending_ = false;  // a change taken off the queue is being handed on
     bool ending_ = false;

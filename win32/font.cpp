@@ -25,4 +25,30 @@ Font MakeFont(const FontSpec& desc, int dpi) {
     return Font(CreateFontIndirectA(&lf));
 }
 
+namespace {
+
+HDC measuring = nullptr;     // made at the first measure
+HFONT measuringFont = nullptr;  // selected into it; null for the DC's own font
+HGDIOBJ originalFont = nullptr;
+
+}  // namespace
+
+HDC MeasuringDC(HFONT font) {
+    static const MemoryDC dc;
+    measuring = dc.get();
+    if (!measuring) return nullptr;
+    if (font != measuringFont) {
+        const HGDIOBJ previous = SelectObject(measuring, font ? font : originalFont);
+        if (!measuringFont) originalFont = previous;
+        measuringFont = font;
+    }
+    return measuring;
+}
+
+void DeselectMeasuringFont(HFONT font) {
+    if (!measuring || !font || font != measuringFont) return;
+    SelectObject(measuring, originalFont);
+    measuringFont = nullptr;
+}
+
 }  // namespace win32

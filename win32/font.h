@@ -21,4 +21,11 @@ int FontHeight(double points, int dpi);
 // The font at `dpi` pixels per inch (see ScreenDpi in twips.h for the screen's).
 Font MakeFont(const FontSpec& desc, int dpi);
 
+// A memory DC, kept for the program's life, with `font` selected: texts are
+// measured on it as the screen would draw them. The font stays selected until
+// another is asked for or it is deleted, because each font selection asks the
+// display server for its settings; a caption that changes every tick would
+// ask twice a tick. For the main thread's use.
+HDC MeasuringDC(HFONT font);
+
 }  // namespace win32

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <type_traits>
 #include <utility>
 
 namespace win32 {
@@ -19,6 +20,9 @@ inline void Given() { --owned; }
 // show that a draw gives back all it took, on every path (the platform's own
 // count, GetGuiResources, is not available everywhere).
 inline long OwnedGdiObjects() { return gdi_count::owned.load(); }
+
+// Takes `font` out of the measuring DC (font.h) before it is deleted.
+void DeselectMeasuringFont(HFONT font);
 
 // A GDI object (pen, brush, bitmap, font, region) deleted with DeleteObject.
 template <class H>
@@ -55,6 +59,9 @@ public:
 
 private:
     void Delete() {
+        if constexpr (std::is_same_v<H, HFONT>) {
+            if (handle_) DeselectMeasuringFont(handle_);
+        }
         if (handle_ && DeleteObject(handle_)) gdi_count::Given();
         handle_ = nullptr;
     }
