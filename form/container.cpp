@@ -1,5 +1,7 @@
 #include "form/container.h"
 
+#include <algorithm>
+
 #include "win32/colour.h"
 
 namespace form {
@@ -23,36 +25,53 @@ void Container::DrawSurface(HDC dc) const {
     FillRect(dc, &r, fill.get());
 }
 
-HDC Container::Surface() const {
+void Container::PaintContent(HDC dc) const {
     RECT r{};
     GetClientRect(hwnd(), &r);
-    if (r.right <= 0 || r.bottom <= 0) return nullptr;
-    const bool resized = r.right != surface_.width() || r.bottom != surface_.height();
-    // 32 bits whatever the screen's depth, so the copy holds exactly what was drawn.
-    surface_.Resize(hwnd(), r.right, r.bottom, win32::MemoryImage::Depth::Bits32);
-    if (!surface_.dc()) return nullptr;
-    if (resized || surfaceStale_) {
-        DrawSurface(surface_.dc());
-        surfaceStale_ = false;
-    }
-    return surface_.dc();
+    // Drawn off screen and copied in one go, so that nothing flickers; the
+    // image is given back after the paint.
+    win32::MemoryImage buffer;
+    buffer.Resize(hwnd(), r.right, r.bottom, win32::MemoryImage::Depth::Bits32);
+    if (!buffer.dc()) return DrawSurface(dc);
+    DrawSurface(buffer.dc());
+    buffer.CopyTo(dc);
 }
 
-void Container::PaintContent(HDC dc) const {
-    if (!Surface()) return DrawSurface(dc);
-    surface_.CopyTo(dc);
+const Container::Backdrop* Container::BackdropOf(HWND child) const {
+    RECT r{};
+    GetClientRect(child, &r);
+    if (r.right <= 0 || r.bottom <= 0) return nullptr;
+    POINT origin{0, 0};
+    MapWindowPoints(child, hwnd(), &origin, 1);
+    auto it = std::find_if(backdrops_.begin(), backdrops_.end(), [&](const auto& b) { return b->child == child; });
+    if (it == backdrops_.end()) {
+        // A window destroyed since gave its handle back: its entry is taken over.
+        it = std::find_if(backdrops_.begin(), backdrops_.end(), [](const auto& b) { return !IsWindow(b->child); });
+        if (it == backdrops_.end()) it = backdrops_.insert(backdrops_.end(), std::make_unique<Backdrop>());
+        (*it)->child = child;
+        (*it)->version = 0;
+    }
+    Backdrop& b = **it;
+    const bool resized = r.right != b.image.width() || r.bottom != b.image.height();
+    // 32 bits whatever the screen's depth, so the copy holds exactly what was drawn.
+    b.image.Resize(hwnd(), r.right, r.bottom, win32::MemoryImage::Depth::Bits32);
+    if (!b.image.dc()) return nullptr;
+    if (resized || b.version != surfaceVersion_ || b.origin.x != origin.x || b.origin.y != origin.y) {
+        POINT previous{};
+        SetViewportOrgEx(b.image.dc(), -origin.x, -origin.y, &previous);
+        DrawSurface(b.image.dc());
+        SetViewportOrgEx(b.image.dc(), previous.x, previous.y, nullptr);
+        b.origin = origin;
+        b.version = surfaceVersion_;
+    }
+    return &b;
 }
 
 void Container::PaintBehind(HWND child, HDC dc) const {
+    // Relative to the DC's own origin: a printed child's DC is already offset.
+    if (const Backdrop* b = BackdropOf(child)) return b->image.CopyTo(dc);
     POINT origin{0, 0};
     MapWindowPoints(child, hwnd(), &origin, 1);
-    // Relative to the DC's own origin: a printed child's DC is already offset.
-    if (HDC surface = Surface()) {
-        RECT r{};
-        GetClientRect(child, &r);
-        BitBlt(dc, 0, 0, r.right, r.bottom, surface, origin.x, origin.y, SRCCOPY);
-        return;
-    }
     POINT previous{};
     OffsetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
     DrawSurface(dc);

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "win32/gdi.h"
 #include "win32/memory_image.h"
@@ -42,22 +44,33 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The brush behind check boxes, option buttons and sliders placed on this container.
     virtual COLORREF ControlBackground() const;
-    // Draws the surface afresh. Called only when the stored copy is out of date:
-    // every transparent label copies its background from that copy.
+    // Draws the surface in client coordinates: at every paint of the container,
+    // and for a transparent child whose stored background is out of date.
     virtual void DrawSurface(HDC dc) const;
-    // Something the surface shows has changed: it is drawn again at the next paint.
-    void SurfaceChanged() { surfaceStale_ = true; }
+    // Something the surface shows has changed: the children's stored backgrounds
+    // are drawn again at their next paint.
+    void SurfaceChanged() { ++surfaceVersion_; }
 
     ControlHost& host_;
     std::uint32_t background_;
 
 private:
-    // The stored surface, drawn again when stale or when the client size changes.
-    HDC Surface() const;
+    // The part of the surface behind one child, kept between its paints: a
+    // label's caption changes every tick, its background almost never. Only
+    // these parts are kept, not the whole surface, which every panel shown once
+    // would hold for the program's life.
+    struct Backdrop {
+        HWND child = nullptr;
+        POINT origin{};  // where it was drawn from, in the container's client area
+        unsigned version = 0;
+        win32::MemoryImage image;
+    };
+    // The child's backdrop, drawn again when the surface, the child's place or its size changed.
+    const Backdrop* BackdropOf(HWND child) const;
 
     mutable win32::Brush controlBrush_;
-    mutable win32::MemoryImage surface_;
-    mutable bool surfaceStale_ = true;
+    mutable std::vector<std::unique_ptr<Backdrop>> backdrops_;
+    unsigned surfaceVersion_ = 1;
 };
 
 }  // namespace form

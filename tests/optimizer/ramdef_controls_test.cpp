@@ -1,6 +1,7 @@
 // The standard controls behave as the forms' controls do: values set by the
 // program run the same handlers as a user's change; option groups stay
 // exclusive; labels and shapes paint over the panel's own look.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,51 @@ TEST_F(ControlsTest, PanelSurfaceFollowsAResize) {
     EXPECT_EQ(PixelAt(PanelId::FrameSYS, 930, 3210), RGB(255, 0, 0));
     SetWindowPos(panel, nullptr, 0, 0, side, side, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(PixelAt(PanelId::FrameSYS, 3000, 1000 - 200), RGB(255, 255, 255));
+}
+
+// An empty transparent label shows exactly the panel behind it: where it
+// first stood, after it moved over other parts of the panel, and after the
+// panel's look changed beneath it.
+TEST_F(ControlsTest, AnEmptyTransparentLabelShowsThePanelBehindItWhereverItStands) {
+    window().ShowPanel(PanelId::FrameSYS);
+    const HWND panel = window().panel(PanelId::FrameSYS).hwnd();
+    Label& label = window().LabAttivoSysXp;
+    label.SetCaption("");
+    // The panel's pixels over the label's box, with the label shown and hidden.
+    const auto pixels = [&](bool shown) {
+        ShowWindow(label.hwnd(), shown ? SW_SHOWNA : SW_HIDE);
+        RECT box{};
+        GetWindowRect(label.hwnd(), &box);
+        MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&box), 2);
+        int w = 0, h = 0;
+        win32::Bitmap bitmap = testsupport::RenderClient(panel, w, h);
+        win32::WindowDC screen(nullptr);
+        win32::MemoryDC dc(screen.get());
+        win32::SelectScope select(dc.get(), bitmap.get());
+        std::vector<COLORREF> colours;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) colours.push_back(GetPixel(dc.get(), x, y));
+        return colours;
+    };
+    const auto expectInvisible = [&](const char* step) {
+        const std::vector<COLORREF> shown = pixels(true), bare = pixels(false);
+        ShowWindow(label.hwnd(), SW_SHOWNA);
+        ASSERT_EQ(shown.size(), bare.size());
+        EXPECT_EQ(shown, bare) << step;
+        // Both colours of the indicator lie under the label at every step.
+        EXPECT_GT(std::set<COLORREF>(bare.begin(), bare.end()).size(), 1u) << step;
+    };
+    expectInvisible("where it stands");
+    RECT box{};
+    GetWindowRect(label.hwnd(), &box);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&box), 2);
+    for (const int dx : {7, -13}) {
+        box.left += dx;
+        SetWindowPos(label.hwnd(), nullptr, box.left, box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        expectInvisible(dx > 0 ? "moved right" : "moved left");
+    }
+    window().AttivoSysXp.SetFillColor(Rgb(0, 0, 255));
+    expectInvisible("over a new fill");
 }
 
 TEST_F(ControlsTest, LabelsLieUnderTheWindowedControls) {
