@@ -5,7 +5,8 @@
 //   and keeps a tray icon following the load, nothing else;
 // - zel2 shown on its RAM panel beside the task manager on its Performance
 //   page and a bare window that only pumps messages.
-// For each program: processor time (user + kernel) and resident memory; then
+// For each program: processor time (to the nanosecond where the kernel's
+// scheduler can be read) and resident memory; then
 // one comparison line per run with the figures, the ratio and the goal.
 // Optional argument: the seconds to measure each run (60).
 #include <windows.h>
@@ -23,6 +24,7 @@
 #include "bench/tray_cost/process_meter.h"
 #include "bench/tray_cost/program_copy.h"
 #include "bench/tray_cost/program_drivers.h"
+#include "bench/tray_cost/scheduler_time.h"
 
 namespace {
 
@@ -44,17 +46,27 @@ struct Row {
     const char* label;
     DWORD process;
     double cpuFirst = -1, cpuLast = -1;
+    int unixProcess = 0;  // the same program as the kernel's scheduler sees it, where it can
+    double fineFirst = -1, fineLast = -1;
     std::vector<double> resident;
 
     void Take(const traycost::ProcessTable& table) {
         const auto it = table.find(process);
         if (it == table.end()) return;
-        if (cpuFirst < 0) cpuFirst = it->second.cpuSeconds;
+        if (cpuFirst < 0) {
+            cpuFirst = it->second.cpuSeconds;
+            unixProcess = traycost::UnixProcessOf(it->second.image);
+        }
         cpuLast = it->second.cpuSeconds;
         resident.push_back(it->second.residentBytes);
+        const double fine = traycost::SchedulerSeconds(unixProcess);
+        if (fine >= 0 && fineFirst < 0) fineFirst = fine;
+        if (fine >= 0) fineLast = fine;
     }
     bool measured() const { return cpuFirst >= 0 && !resident.empty(); }
-    double cpu() const { return cpuLast - cpuFirst; }
+    bool fine() const { return fineFirst >= 0; }
+    // To the nanosecond where the scheduler's count was read, else in clock ticks.
+    double cpu() const { return fine() ? fineLast - fineFirst : cpuLast - cpuFirst; }
     double residentMb() const { return bench::Median(resident) / kMb; }
     double peakMb() const { return *std::max_element(resident.begin(), resident.end()) / kMb; }
 };
@@ -111,13 +123,14 @@ void PrintRow(const Row& r, double seconds) {
         std::printf("%-36s %s\n", r.label, "not measured (it ended?)");
         return;
     }
-    std::printf("%-36s %8.0f %10.2f %9.1f %9.1f\n", r.label, r.cpu() * 1000, r.cpu() / seconds * 1000,
-                r.residentMb(), r.peakMb());
+    std::printf("%-36s %8.1f %10.3f %9.1f %9.1f   %8.0f\n", r.label, r.cpu() * 1000, r.cpu() / seconds * 1000,
+                r.residentMb(), r.peakMb(), (r.cpuLast - r.cpuFirst) * 1000);
 }
 
 void PrintTable(const char* title, const std::vector<Row>& rows, double elapsed) {
     std::printf("\n%s: %.1f s side by side, after %.0f s to settle\n", title, elapsed, kSettleMs / 1000.0);
-    std::printf("%-36s %8s %10s %9s %9s\n", "program", "CPU ms", "CPU ms/s", "RSS MB", "peak MB");
+    std::printf("%-36s %8s %10s %9s %9s   %8s\n", "program", "CPU ms", "CPU ms/s", "RSS MB", "peak MB",
+                "ticks ms");
     for (const Row& r : rows) PrintRow(r, elapsed);
 }
 
@@ -261,7 +274,9 @@ int main(int argc, char** argv) {
     const auto meter = traycost::SystemProcessMeter();
 
     std::printf("Keeping a program open, at the High interval (a tick every 500 ms)\n");
-    std::printf("(processor time: user + kernel of each Windows process; RSS: resident set, median of 1 s samples;\n"
+    std::printf("(CPU: time on a processor of all the program's threads, to the nanosecond as the kernel's\n"
+                " scheduler counts it; \"ticks ms\": the same in the process list's steps of 10 ms;\n"
+                " RSS: resident set, median of 1 s samples;\n"
                 " explorer's share is common to all: the taskbar draws every program's tray icon)\n");
     Comparison hidden, shown;
     if (const int rc = RunHidden(job, *meter, seconds, hidden)) return rc;
@@ -269,7 +284,7 @@ int main(int argc, char** argv) {
 
     std::printf("\n");
     if (hidden.measured) {
-        std::printf("hidden in the tray: zel2 CPU %.0f ms %s; resident %.1f MB = %+.1f MB over it "
+        std::printf("hidden in the tray: zel2 CPU %.1f ms %s; resident %.1f MB = %+.1f MB over it "
                     "(goal <= +%.0f MB, %s)\n",
                     hidden.zel2CpuMs,
                     CpuRatio(hidden.zel2CpuMs, hidden.otherCpuMs, "bare tray meter", kTrayCpuGoal).c_str(),
@@ -279,7 +294,7 @@ int main(int argc, char** argv) {
         std::printf("hidden in the tray: not measured (a program ended?)\n");
     }
     if (shown.measured) {
-        std::printf("shown on the RAM panel: zel2 CPU %.0f ms %s; resident %.1f MB = %+.1f MB over a bare window "
+        std::printf("shown on the RAM panel: zel2 CPU %.1f ms %s; resident %.1f MB = %+.1f MB over a bare window "
                     "(goal <= +%.0f MB, %s)\n",
                     shown.zel2CpuMs, CpuRatio(shown.zel2CpuMs, shown.otherCpuMs, "taskmgr", kShownCpuGoal).c_str(),
                     shown.zel2Mb, shown.extraMb, kShownExtraMemoryGoalMb,
