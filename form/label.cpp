@@ -63,23 +63,41 @@ void Label::MoveBy(int dx) {
     SetWindowPos(hwnd(), nullptr, r.left + dx, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+namespace {
+
+// True when `a` and `b` differ only in digits, place for place.
+bool DifferInDigitsOnly(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && !(digit(a[i]) && digit(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
 void Label::FitText() {
     const int formWidth = layoutBox_.right - layoutBox_.left, height = layoutBox_.bottom - layoutBox_.top;
     const int frame = border_ ? 2 : 0;
-    int width = formWidth;
-    lineWidth_ = 0;
-    {
+    if (!(measuredOnce_ && evenDigits_ && DifferInDigitsOnly(caption_, measured_))) {
         HDC dc = win32::MeasuringDC(font_);
         TEXTMETRICA tm{};
         GetTextMetricsA(dc, &tm);
+        lineWidth_ = 0;
         // A box with room for two lines or more is meant to wrap.
         if (height - frame < 2 * tm.tmHeight) {
             RECT line{0, 0, 0, 0};
             DrawTextA(dc, caption_.c_str(), -1, &line, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
             lineWidth_ = line.right - line.left + frame;
-            width = std::max(formWidth, lineWidth_);
         }
+        if (!measuredOnce_) {
+            INT widths[10] = {};
+            evenDigits_ = GetCharWidth32A(dc, '0', '9', widths) && std::count(widths, widths + 10, widths[0]) == 10;
+        }
+        measured_ = caption_;
+        measuredOnce_ = true;
     }
+    const int width = lineWidth_ > 0 ? std::max(formWidth, lineWidth_) : formWidth;
     int left = layoutBox_.left;
     if (align_ == Align::Right) left = layoutBox_.right - width;
     else if (align_ == Align::Centre) left = layoutBox_.left - (width - formWidth) / 2;

@@ -21,9 +21,10 @@ HICON MakeIcon(const Pixels& pixels, int size) {
     header.bV5BlueMask = 0x000000FF;
     header.bV5AlphaMask = 0xFF000000;
     void* bits = nullptr;
-    win32::WindowDC screen(nullptr);
-    win32::Bitmap colour(CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
-                                          &bits, nullptr, 0));
+    // No DC: with RGB colours the section needs none, and the screen's DC
+    // would cost a look at the display's settings for every picture made.
+    win32::Bitmap colour(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
+                                          nullptr, 0));
     if (!colour || !bits) return nullptr;
     std::memcpy(bits, pixels.data(), pixels.size() * sizeof(std::uint32_t));
     // The mask is ignored where the colour bitmap has alpha, but must exist.

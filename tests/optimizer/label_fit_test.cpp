@@ -199,6 +199,29 @@ ChildRun RunThisProgram(const std::string& filter) {
     return run;
 }
 
+// A caption that changes tick after tick keeps the width of its own text on
+// one line, whether only its digits changed, its length, or its letters.
+TEST(LabelFit, ATextChangedStepByStepKeepsItsOwnWidth) {
+    SetProcessDPIAware();
+    RamDef window(nullptr);
+    ASSERT_NE(window.hwnd(), nullptr);
+    Label& label = window.Named<optimizer::Label>("LabRAM");
+    const char* steps[] = {
+        "RAM used: 638 MB           3 %",   "RAM used: 640 MB           4 %",   // digits only
+        "RAM used: 1111 MB           1 %",  "RAM used: 8888 MB           8 %",  // longer, then digits only
+        "RAM used: 8888 MB           8 %",  "RAM used: WWWW MB           W %",  // the same, then letters
+        "RAM used: 1111 MB           1 %",  "RAM used: 11.1 MB           1 %",  // digits back, a point
+        "RAM used: 0 MB",
+    };
+    for (const char* text : steps) {
+        label.SetCaption(text);
+        const Measured m = Measure(label, text);
+        ASSERT_TRUE(OneLineBox(m));
+        const RECT box = label.TextBox();
+        EXPECT_EQ(m.oneLine.cx + (label.Border() ? 2 : 0), box.right - box.left) << "\"" << text << "\"";
+    }
+}
+
 TEST(LabelFit, EveryLabelFitsItsBoxAt120And144Dpi) {
     for (DWORD dpi : {120u, 144u}) {
         testsupport::ScreenDpiForNewPrograms scaled(dpi);
