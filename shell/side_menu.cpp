@@ -6,6 +6,7 @@
 
 #include "shell/side_menu_paint.h"
 #include "win32/gdi.h"
+#include "win32/memory_image.h"
 #include "win32/twips.h"
 
 namespace shell {
@@ -152,11 +153,13 @@ void XPSideMenu::PaintContent(HDC dc) const {
     if (client.right <= 0 || client.bottom <= 0 || !fonts_) return;
     const SideMenuLook look{hover_, focus_, GetFocus() == hwnd()};
     // Drawn off screen and copied in one go, so that nothing flickers. The
-    // bitmap is made like the screen's: the target may be a bare memory DC.
-    // Short of memory, it is drawn straight on.
-    buffer_.Resize(nullptr, client.right, client.bottom);
-    PaintSideMenu(buffer_.dc() ? buffer_.dc() : dc, client, groups_, layout_, *metrics_, *fonts_, look);
-    buffer_.CopyTo(dc);
+    // image lives for this paint only (the menu repaints when the pointer
+    // moves to another entry, not every tick) and in 32 bits, whatever the
+    // target: a bare memory DC too. Short of memory, it is drawn straight on.
+    win32::MemoryImage buffer;
+    buffer.Resize(hwnd(), client.right, client.bottom, win32::MemoryImage::Depth::Bits32);
+    PaintSideMenu(buffer.dc() ? buffer.dc() : dc, client, groups_, layout_, *metrics_, *fonts_, look);
+    buffer.CopyTo(dc);
 }
 
 // ---------------------------------------------------------------- window events

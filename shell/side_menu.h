@@ -37,7 +37,6 @@
 #include "shell/side_menu_layout.h"
 #include "shell/side_menu_metrics.h"
 #include "shell/side_menu_model.h"
-#include "win32/memory_image.h"
 #include "win32/window.h"
 
 namespace shell {
@@ -92,10 +91,6 @@ private:
     void SideMenu_KeyDown(WPARAM key);
     LRESULT SideMenu_GetDlgCode(LPARAM lParam) const;
     void SideMenu_FocusChanged();
-
-    // An off-screen copy of the client area, kept between paints and made
-    // again when the size changes.
-    mutable win32::MemoryImage buffer_;
 
     std::vector<SideMenuGroup> groups_;
     std::unique_ptr<SideMenuFonts> fonts_;  // made at Create, at the screen's DPI
