@@ -8,8 +8,8 @@
 #include "app/startup.h"
 #include "shell/zel_splash.h"
 #include "win32/do_events.h"
-#include "win32/thread_stack.h"
 #include "win32/single_instance.h"
+#include "win32/thread_stack.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     SetProcessDPIAware();  // layout is in twips, converted with the real DPI

@@ -17,6 +17,18 @@ private:
     SRWLOCK& lock_;
 };
 
+// The lock let go for a while, within a Lock's scope.
+class QueuedNotifyArea::Unlocked {
+public:
+    explicit Unlocked(SRWLOCK& lock) : lock_(lock) { ReleaseSRWLockExclusive(&lock_); }
+    Unlocked(const Unlocked&) = delete;
+    Unlocked& operator=(const Unlocked&) = delete;
+    ~Unlocked() { AcquireSRWLockExclusive(&lock_); }
+
+private:
+    SRWLOCK& lock_;
+};
+
 // Called with the lock held; returns with it held.
 template <class Ready>
 void QueuedNotifyArea::WaitUntil(Ready ready) {
@@ -70,9 +82,10 @@ void QueuedNotifyArea::Run() {
         Change change = queue_.front();
         queue_.pop_front();
         sending_ = true;
-        ReleaseSRWLockExclusive(&mutex_);
-        to_.Notify(change.message, change.data);
-        AcquireSRWLockExclusive(&mutex_);
+        {
+            Unlocked sending(mutex_);
+            to_.Notify(change.message, change.data);
+        }
         sending_ = false;
         WakeAll();
     }

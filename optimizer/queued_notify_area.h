@@ -38,6 +38,7 @@ private:
     // The system's own lock and condition: under Wine a wake costs no trip to
     // the server, where the runtime's condition variable costs two a change.
     class Lock;
+    class Unlocked;
     template <class Ready>
     void WaitUntil(Ready ready);
     void WakeAll() { WakeAllConditionVariable(&changed_); }
