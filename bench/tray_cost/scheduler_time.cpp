@@ -2,17 +2,19 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
 
+#include "tests/support/folder_names.h"
 #include "win32/handle.h"
 
 namespace traycost {
 
 namespace {
 
-constexpr char kProc[] = "Z:\\proc\\";
+constexpr char kProc[] = "Z:\\proc";
 
 // A file of /proc, whole (its size reads as 0, so it is read to its end).
 std::string ReadAll(const std::string& path) {
@@ -28,17 +30,10 @@ std::string ReadAll(const std::string& path) {
 
 // The names of a folder's entries that are all digits.
 std::vector<std::string> NumberedEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = found.cFileName;
-        bool digits = !name.empty();
-        for (char c : name) digits = digits && std::isdigit(static_cast<unsigned char>(c));
-        if (digits) names.push_back(name);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    std::vector<std::string> names = testsupport::FolderNames(folder);
+    std::erase_if(names, [](const std::string& name) {
+        return !std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    });
     return names;
 }
 
@@ -71,7 +66,7 @@ int UnixProcessOf(const std::wstring& image) {
         // Wine names a process by its Windows command line, e.g.
         // "Z:\...\zel2.exe" or "C:\windows\explorer.exe /desktop"; a program
         // started by name runs behind a launcher named start.exe.
-        const std::string cmdline = ReadAll(kProc + pid + "\\cmdline");
+        const std::string cmdline = ReadAll(std::string(kProc) + "\\" + pid + "\\cmdline");
         if (NamesProgram(Lower(cmdline.substr(0, cmdline.find('\0'))), name)) return std::atoi(pid.c_str());
     }
     return 0;
@@ -79,11 +74,11 @@ int UnixProcessOf(const std::wstring& image) {
 
 double SchedulerSeconds(int pid) {
     if (pid <= 0) return -1;
-    const std::string tasks = kProc + std::to_string(pid) + "\\task\\";
+    const std::string tasks = std::string(kProc) + "\\" + std::to_string(pid) + "\\task";
     double nanoseconds = 0;
     bool any = false;
     for (const std::string& tid : NumberedEntries(tasks)) {
-        const std::string stat = ReadAll(tasks + tid + "\\schedstat");
+        const std::string stat = ReadAll(tasks + "\\" + tid + "\\schedstat");
         if (stat.empty()) continue;  // the thread ended meanwhile
         nanoseconds += std::strtod(stat.c_str(), nullptr);
         any = true;
