@@ -6,40 +6,16 @@
 
 namespace optimizer {
 
-class QueuedNotifyArea::Lock {
-public:
-    explicit Lock(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-    ~Lock() { ReleaseSRWLockExclusive(&lock_); }
-
-private:
-    SRWLOCK& lock_;
-};
-
-// The lock let go for a while, within a Lock's scope.
-class QueuedNotifyArea::Unlocked {
-public:
-    explicit Unlocked(SRWLOCK& lock) : lock_(lock) { ReleaseSRWLockExclusive(&lock_); }
-    Unlocked(const Unlocked&) = delete;
-    Unlocked& operator=(const Unlocked&) = delete;
-    ~Unlocked() { AcquireSRWLockExclusive(&lock_); }
-
-private:
-    SRWLOCK& lock_;
-};
-
-// Called with the lock held; returns with it held.
 template <class Ready>
 void QueuedNotifyArea::WaitUntil(Ready ready) {
-    while (!ready()) SleepConditionVariableSRW(&changed_, &mutex_, INFINITE, 0);
+    while (!ready()) SleepConditionVariableSRW(&changed_, &mutex_.srw, INFINITE, 0);
 }
 
 QueuedNotifyArea::QueuedNotifyArea(NotifyArea& to) : to_(to), thread_([this] { Run(); }) {}
 
 QueuedNotifyArea::~QueuedNotifyArea() {
     {
-        Lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         ending_ = true;
     }
     WakeAll();
@@ -48,7 +24,7 @@ QueuedNotifyArea::~QueuedNotifyArea() {
 
 bool QueuedNotifyArea::Notify(DWORD message, NOTIFYICONDATAA& data) {
     {
-        Lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         Change* last = queue_.empty() ? nullptr : &queue_.back();
         if (message == NIM_MODIFY && last && last->message == NIM_MODIFY && last->data.hWnd == data.hWnd &&
             last->data.uID == data.uID) {
@@ -68,24 +44,23 @@ bool QueuedNotifyArea::Notify(DWORD message, NOTIFYICONDATAA& data) {
 }
 
 void QueuedNotifyArea::Flush() {
-    Lock lock(mutex_);
+    std::lock_guard lock(mutex_);
     WaitUntil([this] { return queue_.empty() && !sending_; });
 }
 
 void QueuedNotifyArea::Run() {
     // The thread waits almost all its life and hands on a few bytes at a time.
     win32::ReleaseUnusedStack();
-    Lock lock(mutex_);
+    std::unique_lock lock(mutex_);
     for (;;) {
         WaitUntil([this] { return ending_ || !queue_.empty(); });
         if (queue_.empty()) return;  // ending, and all handed on
         Change change = queue_.front();
         queue_.pop_front();
         sending_ = true;
-        {
-            Unlocked sending(mutex_);
-            to_.Notify(change.message, change.data);
-        }
+        lock.unlock();
+        to_.Notify(change.message, change.data);
+        lock.lock();
         sending_ = false;
         WakeAll();
     }

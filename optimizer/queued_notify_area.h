@@ -9,6 +9,7 @@
 #include <shellapi.h>
 
 #include <deque>
+#include <mutex>
 #include <thread>
 
 #include "optimizer/tray_icon.h"
@@ -37,14 +38,19 @@ private:
 
     // The system's own lock and condition: under Wine a wake costs no trip to
     // the server, where the runtime's condition variable costs two a change.
-    class Lock;
-    class Unlocked;
+    // The lock is held through the standard owners (lock() and unlock()).
+    struct SystemLock {
+        SRWLOCK srw = SRWLOCK_INIT;
+        void lock() { AcquireSRWLockExclusive(&srw); }
+        void unlock() { ReleaseSRWLockExclusive(&srw); }
+    };
+    // Called with the lock held; returns with it held.
     template <class Ready>
     void WaitUntil(Ready ready);
     void WakeAll() { WakeAllConditionVariable(&changed_); }
 
     NotifyArea& to_;
-    SRWLOCK mutex_ = SRWLOCK_INIT;
+    SystemLock mutex_;
     CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;
     std::deque<Change> queue_;
     bool sending_ = false;  // a change taken off the queue is being handed on
