@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/gdi.h"
 #include "win32/window.h"
 
 namespace win32 {
@@ -69,10 +70,8 @@ void ContentRepaint::PaintPending() {
         const HWND window = r->marked_;
         r->marked_ = nullptr;
         if (!IsWindow(window) || !IsWindowVisible(window)) continue;
-        if (HDC dc = GetDC(window)) {
-            r->paint_(dc);
-            ReleaseDC(window, dc);
-        }
+        const WindowDC dc(window);
+        if (dc.get()) r->paint_(dc.get());
     }
 }
 
