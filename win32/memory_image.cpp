@@ -7,7 +7,9 @@ namespace win32 {
 namespace {
 
 HBITMAP CreateImageBitmap(HDC reference, int width, int height, MemoryImage::Depth depth) {
-    if (depth == MemoryImage::Depth::Screen) return CreateCompatibleBitmap(reference, width, height);
+    // On a 32-bit screen the same pixels either way; the DIB section's memory is given back when it goes.
+    const int screenBits = GetDeviceCaps(reference, BITSPIXEL) * GetDeviceCaps(reference, PLANES);
+    if (depth == MemoryImage::Depth::Screen && screenBits != 32) return CreateCompatibleBitmap(reference, width, height);
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;

@@ -16,6 +16,10 @@ class MemoryImage {
 public:
     // How the image keeps its pixels: as the screen does, or in 32 bits
     // whatever the screen's depth, so that it holds exactly what was drawn.
+    // Either way, on a 32-bit screen the pixels are a DIB section's, pages
+    // mapped for the image and unmapped with it: a screen bitmap's pixels come
+    // from the graphics system's heap, which under Wine keeps the freed pages
+    // resident, so the paints' passing images would leave the heap grown.
     enum class Depth { Screen, Bits32 };
 
     MemoryImage() = default;
