@@ -110,6 +110,8 @@ void XGraphMeter::Resize() {
     RECT client{};
     if (hwnd()) GetClientRect(hwnd(), &client);
     image_.Resize(nullptr, client.right - client.left, client.bottom - client.top);
+    waiting_.clear();
+    waitingShift_ = 0;
     FillCorners(image_, 0, 0, image_.width() - 1, image_.height() - 1, win32::ResolveColour(backColor_));
     steadyPixels_ = 0;
     repaint_.Mark(hwnd());
@@ -120,7 +122,6 @@ void XGraphMeter::Update(std::int32_t value) {
     // Beyond the image everything is clipped, so the step and the bar's edge are
     // kept within a pixel of it; this keeps the arithmetic in range for any setting.
     const int step = static_cast<int>(std::clamp<std::int64_t>(barWidth_, -(w + 1), w + 1));
-    const int left = w - step;
     const COLORREF back = win32::ResolveColour(backColor_);
     const COLORREF fore = win32::ResolveColour(foreColor_);
     // With Max 0 the height would be a division by zero: the new column stays empty.
@@ -145,10 +146,38 @@ void XGraphMeter::Update(std::int32_t value) {
     steadyPixels_ = same ? std::min(steadyPixels_ + step, w) : std::max(step, 0);
     lastColumn_ = column;
 
+    if (step > 0 && hwnd() && !IsWindowVisible(hwnd())) {
+        waiting_.push_back(column);
+        waitingShift_ = std::min(waitingShift_ + step, w + 1);
+        // Older columns would be scrolled out of the image by the newer ones.
+        const auto fit = static_cast<std::size_t>((w + step - 1) / step);
+        if (waiting_.size() > fit) waiting_.erase(waiting_.begin());
+        return;
+    }
+    DrawWaitingColumns();
     ScrollBy(image_, -step);
-    FillCorners(image_, w, h, left, 0, back);
-    if (bar) FillCorners(image_, w, y1, left, y2, fore);
+    DrawColumnAt(column, 0, step);
     repaint_.Mark(hwnd());
+}
+
+void XGraphMeter::DrawColumnAt(const Column& column, int offset, int step) const {
+    // A step of 0 or less scrolls the new column out of sight at once.
+    if (step <= 0) return;
+    const int right = image_.width() - offset - 1, left = right - step + 1;
+    FillCorners(image_, left, 0, right, image_.height() - 1, column.back);
+    if (column.top < column.bottom) FillCorners(image_, left, column.top, right, column.bottom - 1, column.fore);
+}
+
+void XGraphMeter::DrawWaitingColumns() const {
+    if (waitingShift_ == 0) return;
+    const int w = image_.width();
+    const int step = static_cast<int>(std::clamp<std::int64_t>(barWidth_, -(w + 1), w + 1));
+    // One scroll for them all, then each column where its own scrolls would have left it.
+    ScrollBy(image_, -waitingShift_);
+    const int count = static_cast<int>(waiting_.size());
+    for (int k = 0; k < count; ++k) DrawColumnAt(waiting_[k], (count - 1 - k) * step, step);
+    waiting_.clear();
+    waitingShift_ = 0;
 }
 
 void XGraphMeter::WriteProperties(PropertyBag& bag) const {
@@ -184,6 +213,7 @@ void XGraphMeter::XGraphMeter_Paint() {
 }
 
 void XGraphMeter::XGraphMeter_PrintClient(HDC dc) {
+    DrawWaitingColumns();
     image_.CopyTo(dc);
 }
 

@@ -2,9 +2,13 @@
 // Graph meter: a scrolling bar graph. Each Update shifts the picture left by
 // one bar width and draws one new bar at the right edge. No values are kept:
 // the persistent image is the history, and the window is repainted from it.
+// While the meter is off the screen (its window hidden in the tray), the new
+// columns wait and are drawn in one go when the picture is next shown or read,
+// so that a hidden tick scrolls nothing.
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "controls/property_bag.h"
 #include "win32/content_repaint.h"
@@ -45,7 +49,10 @@ public:
     void WriteProperties(PropertyBag& bag) const;
 
     // The drawn graph: W x H pixels, the inner area of the control.
-    const win32::MemoryImage& Image() const { return image_; }
+    const win32::MemoryImage& Image() const {
+        DrawWaitingColumns();
+        return image_;
+    }
 
     // Raised after every property set, with the property's name.
     PropertyChangedHandler PropertyChanged;
@@ -65,7 +72,7 @@ private:
     std::uint32_t foreColor_ = 0;
     bool flat_ = false;
     bool inverted_ = false;
-    win32::MemoryImage image_;
+    mutable win32::MemoryImage image_;  // mutable: reading the picture draws the waiting columns
     win32::ContentRepaint repaint_{[this](HDC dc) { XGraphMeter_PrintClient(dc); }};
     // The column the last Update drew, and how many pixels at the right edge
     // are columns like it: once they span the image, another equal column
@@ -77,6 +84,14 @@ private:
     };
     Column lastColumn_{};
     int steadyPixels_ = 0;
+    // Columns met while off the screen, oldest first, all one step wide; only
+    // as many as still show once drawn.
+    mutable std::vector<Column> waiting_;
+    mutable int waitingShift_ = 0;  // pixels they scroll the image by, at most its width + 1
+
+    // Draws `column` `offset` pixels left of the right edge, `step` wide.
+    void DrawColumnAt(const Column& column, int offset, int step) const;
+    void DrawWaitingColumns() const;
 };
 
 }  // namespace controls
