@@ -4,7 +4,10 @@
 //   floor: a hidden window that reads the same two figures at the same pace
 //   and keeps a tray icon following the load, nothing else;
 // - zel2 shown on its RAM panel beside the task manager on its Performance
-//   page and a bare window that only pumps messages.
+//   page, a bare window that only pumps messages, and the bare tray meter
+//   again: what zel2 must carry whether it draws or not (the readings, the
+//   tray traffic, the DLLs of the status bar and the tray), so that the
+//   figures show how much of zel2's cost is its own.
 // For each program: processor time (to the nanosecond where the kernel's
 // scheduler can be read) and resident memory; then
 // one comparison line per run with the figures, the ratio and the goal.
@@ -173,6 +176,9 @@ std::string Missing(const std::set<std::string>& a, const std::set<std::string>&
 struct Comparison {
     bool measured = false;
     double zel2CpuMs = 0, otherCpuMs = 0, zel2Mb = 0, extraMb = 0;
+    // Shown only: the bare tray meter's CPU and its resident memory over the bare window.
+    bool meterMeasured = false;
+    double meterCpuMs = 0, meterExtraMb = 0;
 };
 
 // zel2 hidden in the tray beside the bare tray meter. Both end before it returns:
@@ -229,12 +235,14 @@ int RunShown(const traycost::KillOnCloseJob& job, traycost::ProcessMeter& meter,
     traycost::LaunchedProgram zel2(job, programFolder + "/zel2.exe", programFolder);
     traycost::LaunchedProgram taskManager(job, kTaskManager, "");
     traycost::LaunchedProgram bare(job, benchFolder + "/tray_cost_bare.exe", benchFolder);
-    for (const traycost::LaunchedProgram* p : {&zel2, &taskManager, &bare})
+    traycost::LaunchedProgram trayMeter(job, benchFolder + "/tray_cost_bare_tray_meter.exe", benchFolder);
+    for (const traycost::LaunchedProgram* p : {&zel2, &taskManager, &bare, &trayMeter})
         if (!p->running()) return Fail(("could not start " + p->exe()).c_str());
 
     const HWND taskWindow = taskManager.WaitForMainWindow(kStartMs);
     const HWND bareWindow = bare.WaitForMainWindow(kStartMs);
     if (!taskWindow || !bareWindow) return Fail("the task manager or the bare window showed no window");
+    if (!trayMeter.WaitForTopLevel(kTrayMeterCaption, kStartMs)) return Fail("the bare tray meter made no window");
     // On the Program Options panel, hidden behind the RAM panel; its window is zel2's main window.
     const HWND high = traycost::WaitForButton(zel2.id(), "High", kStartMs);
     if (!high) return Fail("zel2 showed no option button \"High\"");
@@ -249,6 +257,7 @@ int RunShown(const traycost::KillOnCloseJob& job, traycost::ProcessMeter& meter,
     std::vector<Row> rows = {{"zel2 (RAM panel, High: 500 ms)", zel2.id()},
                              {"taskmgr (Performance page)", taskManager.id()},
                              {"bare Win32 window", bare.id()},
+                             {"bare tray meter (500 ms, hidden)", trayMeter.id()},
                              {"explorer (desktop, taskbar, tray)", ProcessByImage(table, L"explorer.exe")}};
     const double elapsed = Measure(meter, table, rows, seconds);
     const bool shot = traycost::SaveScreen(TRAY_COST_SCREENSHOT);
@@ -258,9 +267,14 @@ int RunShown(const traycost::KillOnCloseJob& job, traycost::ProcessMeter& meter,
     const std::string caption = traycost::ChildTextStartingWith(zel2Window, "CPU load / ");
     std::printf("zel2's processor graph caption: \"%s\"\n", caption.c_str());
     if (shot) std::printf("screen at the end: %s\n", TRAY_COST_SCREENSHOT);
-    const Row &z = rows[0], &t = rows[1], &b = rows[2];
+    const Row &z = rows[0], &t = rows[1], &b = rows[2], &m = rows[3];
     if (z.measured() && t.measured() && b.measured()) {
         result = {true, z.cpu() * 1000, t.cpu() * 1000, z.residentMb(), z.residentMb() - b.residentMb()};
+        if (m.measured()) {
+            result.meterMeasured = true;
+            result.meterCpuMs = m.cpu() * 1000;
+            result.meterExtraMb = m.residentMb() - b.residentMb();
+        }
     }
     return 0;
 }
@@ -299,6 +313,16 @@ int main(int argc, char** argv) {
                     shown.zel2CpuMs, CpuRatio(shown.zel2CpuMs, shown.otherCpuMs, "taskmgr", kShownCpuGoal).c_str(),
                     shown.zel2Mb, shown.extraMb, kShownExtraMemoryGoalMb,
                     Verdict(shown.extraMb <= kShownExtraMemoryGoalMb));
+        if (shown.meterMeasured && shown.otherCpuMs > 0) {
+            // How much of it zel2 would cost with nothing drawn: the floor's share and zel2's own.
+            std::printf("  of which what the bare tray meter costs (same readings and tray traffic, same DLLs, nothing "
+                        "drawn): CPU %.1f ms = %.2f x taskmgr; resident %+.1f MB over a bare window\n",
+                        shown.meterCpuMs, shown.meterCpuMs / shown.otherCpuMs, shown.meterExtraMb);
+            std::printf("  and zel2's own beyond it (drawing the panel, its code and data): CPU %.1f ms = %.2f x "
+                        "taskmgr; resident %+.1f MB\n",
+                        shown.zel2CpuMs - shown.meterCpuMs, (shown.zel2CpuMs - shown.meterCpuMs) / shown.otherCpuMs,
+                        shown.extraMb - shown.meterExtraMb);
+        }
     } else {
         std::printf("shown on the RAM panel: not measured (a program ended?)\n");
     }
