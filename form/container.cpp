@@ -28,13 +28,8 @@ void Container::DrawSurface(HDC dc) const {
 void Container::PaintContent(HDC dc) const {
     RECT r{};
     GetClientRect(hwnd(), &r);
-    // Drawn off screen and copied in one go, so that nothing flickers; the
-    // image is given back after the paint.
-    win32::MemoryImage buffer;
-    buffer.Resize(hwnd(), r.right, r.bottom, win32::MemoryImage::Depth::Bits32);
-    if (!buffer.dc()) return DrawSurface(dc);
-    DrawSurface(buffer.dc());
-    buffer.CopyTo(dc);
+    win32::DrawBuffered(hwnd(), dc, r.right, r.bottom, win32::MemoryImage::Depth::Bits32,
+                        [this](HDC target) { DrawSurface(target); });
 }
 
 const Container::Backdrop* Container::BackdropOf(HWND child) const {

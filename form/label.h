@@ -65,7 +65,7 @@ private:
     bool border_;
     std::string caption_;
     RECT layoutBox_;
-    int lineWidth_ = 0;
+    int lineWidth_ = 0;  // the caption's width on one line, its border included; 0 when the box wraps
     // The caption last measured, and whether the font's ten digits are all as
     // wide: a caption that differs from it only in digits, place for place
     // (a figure of a tick), has its width without asking the font again.
@@ -73,7 +73,7 @@ private:
     bool measuredOnce_ = false;
     bool evenDigits_ = false;
     WNDPROC original_ = nullptr;  // the static control's own procedure
-    win32::ContentRepaint repaint_{[this](HDC dc) { DrawInto(dc); }};  // the caption's width on one line, its border included; 0 when the box wraps
+    win32::ContentRepaint repaint_{[this](HDC dc) { DrawInto(dc); }};
 };
 
 }  // namespace form

@@ -152,14 +152,11 @@ void XPSideMenu::PaintContent(HDC dc) const {
     if (hwnd()) GetClientRect(hwnd(), &client);
     if (client.right <= 0 || client.bottom <= 0 || !fonts_) return;
     const SideMenuLook look{hover_, focus_, GetFocus() == hwnd()};
-    // Drawn off screen and copied in one go, so that nothing flickers. The
-    // image lives for this paint only (the menu repaints when the pointer
-    // moves to another entry, not every tick) and in 32 bits, whatever the
-    // target: a bare memory DC too. Short of memory, it is drawn straight on.
-    win32::MemoryImage buffer;
-    buffer.Resize(hwnd(), client.right, client.bottom, win32::MemoryImage::Depth::Bits32);
-    PaintSideMenu(buffer.dc() ? buffer.dc() : dc, client, groups_, layout_, *metrics_, *fonts_, look);
-    buffer.CopyTo(dc);
+    // Through an image made for this paint only (the menu repaints when the
+    // pointer moves to another entry, not every tick), in 32 bits whatever the
+    // target: a bare memory DC too.
+    win32::DrawBuffered(hwnd(), dc, client.right, client.bottom, win32::MemoryImage::Depth::Bits32,
+                        [&](HDC target) { PaintSideMenu(target, client, groups_, layout_, *metrics_, *fonts_, look); });
 }
 
 // ---------------------------------------------------------------- window events

@@ -53,6 +53,18 @@ private:
     Depth depth_ = Depth::Screen;
 };
 
+// Draws `width` x `height` pixels into `target` through an image made for this
+// draw and given back after it, copied in one go so that nothing flickers;
+// `paint` draws into the DC it is given, which is `target` itself when GDI
+// refuses the image.
+template <class Paint>
+void DrawBuffered(HWND window, HDC target, int width, int height, MemoryImage::Depth depth, Paint&& paint) {
+    MemoryImage buffer;
+    buffer.Resize(window, width, height, depth);
+    paint(buffer.dc() ? buffer.dc() : target);
+    buffer.CopyTo(target);
+}
+
 // Paints `window` for WM_PAINT through an image made for this paint: `paint`
 // draws the whole client area into the DC it is given, which is the screen's
 // own when GDI refuses the image.
@@ -61,10 +73,7 @@ void PaintBuffered(HWND window, Paint&& paint) {
     PaintDC screen(window);
     RECT client{};
     GetClientRect(window, &client);
-    MemoryImage buffer;
-    buffer.Resize(window, client.right, client.bottom);
-    paint(buffer.dc() ? buffer.dc() : screen.get());
-    buffer.CopyTo(screen.get());
+    DrawBuffered(window, screen.get(), client.right, client.bottom, MemoryImage::Depth::Screen, paint);
 }
 
 }  // namespace win32
